@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+struct EngineOptions {
+    std::filesystem::path dataRoot;            // shipped data; empty: the built-in default
+    std::filesystem::path persistentDataPath;  // saves; empty: the user's data folder
+    std::uint64_t seed = 1;
+    std::shared_ptr<IClock> clock;             // null: the system clock
+    // The clock moves with the frames (by each frame's duration) instead of by itself.
+    bool clockFollowsFrames = false;
+    bool developmentBuild = false;
+    bool headless = true;
+    std::string language;                      // empty: from the environment
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+};
+
+// One running game: the world of objects, the scenes, time, routines, input and
+// the application state. Created once by the executable, or once per test.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs one frame lasting realSeconds of real time.
+    void Step(float realSeconds);
+    // The normal quit path: quit callbacks, then every scene is unloaded.
+    void Shutdown();
+    bool IsShutDown() const { return _shutDown; }
+    bool InFrame() const { return _inFrame; }
+
+    World& GetWorld() { return *_world; }
+    SceneManagerState& GetScenes() { return *_scenes; }
+    RoutineScheduler& GetRoutines() { return *_routines; }
+    TimeState& GetTime() { return _time; }
+    RandomSource& GetRandom() { return _random; }
+    IClock& GetClock() { return *_clock; }
+    ApplicationState& GetApplication() { return *_application; }
+    InputState& GetInput() { return *_input; }
+    const EngineOptions& Options() const { return _options; }
+
+private:
+    EngineOptions _options;
+    Engine* _previous = nullptr;
+    TimeState _time;
+    RandomSource _random;
+    std::shared_ptr<IClock> _clock;
+    ManualClock* _frameClock = nullptr;  // set when the clock follows the frames
+    std::unique_ptr<ApplicationState> _application;
+    std::unique_ptr<InputState> _input;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<SceneManagerState> _scenes;
+    bool _inFrame = false;
+    bool _shutDown = false;
+};
+
+}  // namespace engine

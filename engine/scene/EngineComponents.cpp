@@ -1,0 +1,5 @@
+// Registers the engine's own component types with scene files.
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
+
+REGISTER_COMPONENT_AS(engine::Transform, "Transform")

@@ -1,0 +1,120 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "engine/scene/Scene.h"
+#include "engine/serialization/Json.h"
+
+namespace engine {
+
+enum class LoadSceneMode { Single, Additive };
+
+// Progress of a scene load or unload that runs over frames.
+class AsyncOperation {
+public:
+    // Rises to 0.9 while loading and reaches 1 when done.
+    float Progress() const { return _progress; }
+    bool IsDone() const { return _done; }
+    bool Failed() const { return _failed; }
+    Scene* GetScene() const { return _scene; }
+
+private:
+    friend struct SceneManagerState;
+    friend class SceneManager;
+    float _progress = 0;
+    bool _done = false;
+    bool _failed = false;
+    Scene* _scene = nullptr;
+};
+
+struct SceneManagerState {
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> operation;
+        int stage = 0;
+        Json document;
+        std::string file;
+        std::vector<std::unique_ptr<GameObject>> roots;
+    };
+    struct PendingUnload {
+        Scene* scene;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+
+    std::vector<std::unique_ptr<Scene>> scenes;  // loaded, in load order
+    Scene* active = nullptr;
+    std::optional<std::vector<std::string>> buildList;
+    std::unordered_map<std::string, Json> registeredScenes;
+    std::unordered_map<std::string, Json> templateCache;
+    std::vector<PendingLoad> loads;
+    std::vector<PendingUnload> unloads;
+    std::optional<std::string> singleLoad;
+    Event<Scene*, LoadSceneMode> sceneLoaded;
+    Event<Scene*> sceneUnloaded;
+
+    // Moves async loads forward by one step; called once per frame.
+    void Tick();
+    // Runs the loads in single mode and the unloads; called at the end of each frame.
+    void EndFrame();
+    // Unloads every scene (the quit path).
+    void UnloadAll();
+
+    int BuildIndexOf(const std::string& name);
+    std::string FileOf(const std::string& name);
+    Json DocumentOf(const std::string& name);
+    // Builds and wakes a scene from a document read before.
+    Scene* Integrate(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots);
+    void Unload(Scene* scene);
+    void LoadSingleNow(const std::string& name);
+    void Step(PendingLoad& load);
+};
+
+// Loads, activates and unloads scenes; scene files are data/scenes/<name>.json and
+// the build order (build index) is data/scenes/build.json.
+class SceneManager {
+public:
+    // Replaces every loaded scene with this one at the end of the frame (at once outside a frame).
+    static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
+
+    static Scene* GetActiveScene();
+    static bool SetActiveScene(Scene* scene);
+    static Scene* GetSceneByBuildIndex(int buildIndex);
+    static Scene* GetSceneByName(const std::string& name);
+    static bool IsLoaded(int buildIndex) { return GetSceneByBuildIndex(buildIndex) != nullptr; }
+    static int SceneCount();
+    static Scene* GetSceneAt(int index);
+    static int BuildIndexOf(const std::string& name);
+
+    // Scenes known by name without a file, for tests.
+    static void RegisterScene(const std::string& name, Json document);
+
+    static Event<Scene*, LoadSceneMode>& SceneLoaded();
+    static Event<Scene*>& SceneUnloaded();
+
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        for (Scene* scene : LoadedScenes())
+            if (T* found = scene->FindObjectOfType<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> found;
+        for (Scene* scene : LoadedScenes()) scene->FindObjectsOfType(found, includeInactive);
+        return found;
+    }
+    static std::vector<Scene*> LoadedScenes();
+
+    // Where an object created without a parent goes: the active scene, made when there is none.
+    static Scene* ActiveSceneForNewObjects();
+};
+
+}  // namespace engine

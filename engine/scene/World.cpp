@@ -1,0 +1,247 @@
+#include "engine/scene/World.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// Runs one hook; an exception is logged with where it came from and the frame goes on.
+template <class F>
+void Call(Behaviour& behaviour, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Exception in {}.{} on {}: {}", behaviour.TypeName(), hook,
+                               behaviour.GetGameObject().Path(), error.what()));
+    } catch (...) {
+        Log::Error(fmt::format("Exception in {}.{} on {}", behaviour.TypeName(), hook, behaviour.GetGameObject().Path()));
+    }
+}
+
+}  // namespace
+
+World& World::Current() { return Engine::Current().GetWorld(); }
+
+World::~World() = default;
+
+void World::Wake(GameObject& object, std::vector<Behaviour*>& toEnable) {
+    if (!object._activeSelf) return;
+    // By index: a hook may add components or children while we walk.
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        if (!behaviour) continue;
+        if (!behaviour->_awoken) {
+            behaviour->_awoken = true;
+            Call(*behaviour, "Awake", [&] { behaviour->Awake(); });
+        }
+        if (behaviour->_enabled && !behaviour->_onEnableCalled) toEnable.push_back(behaviour);
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) Wake(*object._children[i], toEnable);
+}
+
+void World::Activate(GameObject& object) { Activate(std::vector<GameObject*>{&object}); }
+
+void World::Activate(const std::vector<GameObject*>& roots) {
+    std::vector<Behaviour*> toEnable;
+    for (GameObject* root : roots)
+        if (root->ActiveInHierarchy()) Wake(*root, toEnable);
+    for (Behaviour* behaviour : toEnable) {
+        // An earlier hook may have switched it off or deactivated its object.
+        if (behaviour->_enabled && !behaviour->_onEnableCalled && !behaviour->GetGameObject()._destroyQueued &&
+            behaviour->GetGameObject().ActiveInHierarchy())
+            EnableNow(*behaviour);
+    }
+}
+
+void World::Deactivate(GameObject& object) {
+    for (std::size_t i = 0; i < object._components.size(); ++i)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) DisableNow(*behaviour);
+    for (std::size_t i = 0; i < object._children.size(); ++i) Deactivate(*object._children[i]);
+}
+
+void World::ComponentAdded(Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (!behaviour) return;
+    if (!behaviour->_awoken) {
+        behaviour->_awoken = true;
+        Call(*behaviour, "Awake", [&] { behaviour->Awake(); });
+    }
+    if (behaviour->_enabled && !behaviour->_onEnableCalled && behaviour->GetGameObject().ActiveInHierarchy())
+        EnableNow(*behaviour);
+}
+
+void World::BehaviourEnabledChanged(Behaviour& behaviour) {
+    if (behaviour._enabled) {
+        if (behaviour._awoken && !behaviour._onEnableCalled && behaviour.GetGameObject().ActiveInHierarchy())
+            EnableNow(behaviour);
+    } else {
+        DisableNow(behaviour);
+    }
+}
+
+void World::EnableNow(Behaviour& behaviour) {
+    behaviour._onEnableCalled = true;
+    behaviour._updateIndex = static_cast<std::int32_t>(_active.size());
+    _active.push_back(&behaviour);
+    if (!behaviour._started && !behaviour._startQueued) {
+        behaviour._startQueued = true;
+        _startQueue.push_back(&behaviour);
+    }
+    Call(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
+}
+
+void World::DisableNow(Behaviour& behaviour) {
+    if (!behaviour._onEnableCalled) return;
+    behaviour._onEnableCalled = false;
+    if (behaviour._updateIndex >= 0) {
+        _active[static_cast<std::size_t>(behaviour._updateIndex)] = nullptr;
+        behaviour._updateIndex = -1;
+        _activeHasHoles = true;
+    }
+    if (behaviour._startQueued) {
+        behaviour._startQueued = false;
+        std::replace(_startQueue.begin(), _startQueue.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+    }
+    Engine::Current().GetRoutines().StopAll(&behaviour);
+    Call(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
+}
+
+void World::RunStarts() {
+    for (std::size_t i = 0; i < _startQueue.size(); ++i) {
+        Behaviour* behaviour = _startQueue[i];
+        if (!behaviour) continue;
+        behaviour->_startQueued = false;
+        _startQueue[i] = nullptr;
+        if (behaviour->_onEnableCalled && !behaviour->_started) {
+            behaviour->_started = true;
+            Call(*behaviour, "Start", [&] { behaviour->Start(); });
+        }
+    }
+    _startQueue.clear();
+}
+
+void World::RunFixedUpdates() {
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        Behaviour* behaviour = _active[i];
+        if (behaviour && behaviour->_started) Call(*behaviour, "FixedUpdate", [&] { behaviour->FixedUpdate(); });
+    }
+}
+
+void World::RunUpdates() {
+    // Behaviours enabled during this loop are not started yet, so they wait for the next frame.
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        Behaviour* behaviour = _active[i];
+        if (behaviour && behaviour->_started) Call(*behaviour, "Update", [&] { behaviour->Update(); });
+    }
+}
+
+void World::RunLateUpdates() {
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        Behaviour* behaviour = _active[i];
+        if (behaviour && behaviour->_started) Call(*behaviour, "LateUpdate", [&] { behaviour->LateUpdate(); });
+    }
+}
+
+template <class F>
+void World::ForEachActive(F&& call) {
+    const std::vector<Behaviour*> snapshot = _active;
+    std::vector<Handle<Behaviour>> handles(snapshot.begin(), snapshot.end());
+    for (auto& handle : handles)
+        if (Behaviour* behaviour = handle.Get(); behaviour && behaviour->_onEnableCalled) call(*behaviour);
+}
+
+void World::BroadcastPause(bool paused) {
+    ForEachActive([&](Behaviour& b) { Call(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+}
+
+void World::BroadcastFocus(bool focused) {
+    ForEachActive([&](Behaviour& b) { Call(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
+}
+
+void World::BroadcastQuit() {
+    ForEachActive([&](Behaviour& b) { Call(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+}
+
+std::size_t World::ActiveBehaviourCount() const {
+    return static_cast<std::size_t>(std::count_if(_active.begin(), _active.end(), [](auto* b) { return b != nullptr; }));
+}
+
+void World::ScheduleDestroy(Object* object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        if (gameObject->_destroyQueued) return;
+        gameObject->_destroyQueued = true;
+    }
+    _destroyHandles.emplace_back(object);
+}
+
+void World::CallDestroyHooks(GameObject& object) {
+    for (std::size_t i = 0; i < object._children.size(); ++i) CallDestroyHooks(*object._children[i]);
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        if (!behaviour) continue;
+        Engine::Current().GetRoutines().StopAll(behaviour);
+        if (behaviour->_awoken) Call(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
+    }
+}
+
+void World::DestroyObjectNow(GameObject& object) {
+    object._destroyQueued = true;
+    Deactivate(object);
+    CallDestroyHooks(object);
+    std::unique_ptr<GameObject> owned = object.Detach();
+    owned.reset();
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("A transform cannot be destroyed on its own: " + component.GetGameObject().Path());
+        return;
+    }
+    GameObject& owner = component.GetGameObject();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        DisableNow(*behaviour);
+        Engine::Current().GetRoutines().StopAll(behaviour);
+        if (behaviour->_awoken) Call(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
+    }
+    auto& components = owner._components;
+    auto it = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != components.end()) components.erase(it);
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) DestroyObjectNow(*gameObject);
+    else if (auto* component = dynamic_cast<Component*>(object)) DestroyComponentNow(*component);
+}
+
+void World::EndFrame() {
+    // OnDestroy hooks may schedule more; keep going until the queue is empty.
+    while (!_destroyHandles.empty()) {
+        auto handles = std::move(_destroyHandles);
+        _destroyHandles.clear();
+        for (auto& handle : handles)
+            if (Object* object = handle.Get()) DestroyImmediate(object);
+    }
+    Compact();
+}
+
+void World::Compact() {
+    if (!_activeHasHoles) return;
+    std::size_t next = 0;
+    for (Behaviour* behaviour : _active) {
+        if (!behaviour) continue;
+        behaviour->_updateIndex = static_cast<std::int32_t>(next);
+        _active[next++] = behaviour;
+    }
+    _active.resize(next);
+    _activeHasHoles = false;
+}
+
+}  // namespace engine

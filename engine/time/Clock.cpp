@@ -1,0 +1,34 @@
+#include "engine/time/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+Ticks SystemClock::UtcNow() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+}
+
+int SystemClock::UtcOffsetMinutes() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+Ticks Clock::UtcNow() { return Engine::Current().GetClock().UtcNow(); }
+Ticks Clock::LocalNow() { return Engine::Current().GetClock().LocalNow(); }
+int Clock::UtcOffsetMinutes() { return Engine::Current().GetClock().UtcOffsetMinutes(); }
+
+Ticks Clock::FromDate(int year, int month, int day, int hour, int minute, int second) {
+    using namespace std::chrono;
+    const sys_days date = year_month_day{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
+    const auto seconds = date.time_since_epoch() + hours(hour) + minutes(minute) + std::chrono::seconds(second);
+    return UnixEpochTicks + duration_cast<std::chrono::seconds>(seconds).count() * TicksPer::Second;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures and builds the game. Usage: scripts/build.sh [release|sanitize] (default release).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kind=${1:-release}
+case "$kind" in
+    release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFG_SANITIZE=OFF) ;;
+    sanitize) dir=build/sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DFG_SANITIZE=ON -DFG_BUILD_BENCHMARKS=OFF) ;;
+    *) echo "unknown build kind: $kind" >&2; exit 2 ;;
+esac
+
+jobs=$(nproc 2>/dev/null || echo 4)
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$jobs"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and runs every test.
+# Usage: scripts/test.sh [release|sanitize] (default release).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kind=${1:-release}
+scripts/install-deps.sh
+scripts/build.sh "$kind"
+jobs=$(nproc 2>/dev/null || echo 4)
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "build/$kind" --output-on-failure -j "$jobs" --timeout 300

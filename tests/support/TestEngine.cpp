@@ -1,0 +1,55 @@
+#include "tests/support/TestEngine.h"
+
+#include <atomic>
+#include <random>
+#include <unistd.h>
+
+namespace {
+std::filesystem::path MakeTemporaryFolder() {
+    static std::atomic<int> counter{0};
+    std::random_device device;
+    const auto name = "fishing-game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                      std::to_string(device());
+    auto path = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(path);
+    return path;
+}
+}  // namespace
+
+TestEngine::TestEngine() : TestEngine(Options{}) {}
+
+TestEngine::TestEngine(Options options) : _dataDir(MakeTemporaryFolder()) {
+    // 2026-06-01 12:00 UTC: a fixed, ordinary day.
+    _clock = std::make_shared<engine::ManualClock>(engine::Clock::FromDate(2026, 6, 1, 12, 0, 0), 0);
+    engine::EngineOptions engineOptions;
+    engineOptions.dataRoot = options.dataRoot.empty() ? std::filesystem::path(FG_DATA_DIR) : options.dataRoot;
+    engineOptions.persistentDataPath = _dataDir;
+    engineOptions.seed = options.seed;
+    engineOptions.clock = _clock;
+    engineOptions.developmentBuild = options.developmentBuild;
+    engineOptions.language = options.language;
+    _engine = std::make_unique<engine::Engine>(engineOptions);
+}
+
+TestEngine::~TestEngine() {
+    _engine.reset();
+    std::error_code error;
+    std::filesystem::remove_all(_dataDir, error);
+}
+
+void TestEngine::Step(int frames, float seconds) {
+    for (int i = 0; i < frames; ++i) {
+        _clock->AdvanceSeconds(seconds);
+        _engine->Step(seconds);
+    }
+}
+
+engine::Scene& TestEngine::EmptyScene(const std::string& name) {
+    engine::SceneManager::RegisterScene(name, engine::Json{{"objects", engine::Json::array()}});
+    engine::SceneManager::LoadScene(name);
+    return *engine::SceneManager::GetSceneByName(name);
+}
+
+std::filesystem::path FixturePath(const std::string& relative) {
+    return std::filesystem::path(FG_TEST_DIR) / "fixtures" / relative;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+// An engine for one test: a temporary data folder, a manual clock, seed 1 and
+// the shipped data folder. Steps frames of a fixed duration.
+class TestEngine {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        bool developmentBuild = false;
+        std::string language = "English";
+        std::filesystem::path dataRoot;  // empty: the shipped data
+    };
+    TestEngine();
+    explicit TestEngine(Options options);
+    ~TestEngine();
+    TestEngine(const TestEngine&) = delete;
+    TestEngine& operator=(const TestEngine&) = delete;
+
+    engine::Engine& Get() { return *_engine; }
+    engine::ManualClock& Clock() { return *_clock; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+
+    // Steps frames; the clock moves with them.
+    void Step(int frames = 1, float seconds = 1.0f / 60.0f);
+    // Steps until the condition holds or the frame limit is reached; true when it held.
+    template <class F>
+    bool StepUntil(F&& condition, int maxFrames = 10000, float seconds = 1.0f / 60.0f) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            Step(1, seconds);
+        }
+        return condition();
+    }
+    // An empty scene to put objects in, made active.
+    engine::Scene& EmptyScene(const std::string& name = "TestScene");
+
+private:
+    std::filesystem::path _dataDir;
+    std::shared_ptr<engine::ManualClock> _clock;
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+// Path of a file under tests/fixtures.
+std::filesystem::path FixturePath(const std::string& relative);
