@@ -5,6 +5,7 @@
 
 #include "engine/app/Assets.h"
 #include "engine/app/Log.h"
+#include "engine/render/RenderState.h"
 
 #ifndef FG_VERSION
 #define FG_VERSION "0.0.0"
@@ -46,6 +47,9 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_o
     }
 
     _input = std::make_unique<InputState>();
+    _render = std::make_unique<RenderState>();
+    _render->screen.width = _options.screenWidth > 0 ? _options.screenWidth : 1920;
+    _render->screen.height = _options.screenHeight > 0 ? _options.screenHeight : 1080;
     _routines = std::make_unique<RoutineScheduler>();
     _world = std::make_unique<World>();
     _scenes = std::make_unique<SceneManagerState>();

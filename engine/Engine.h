@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct RenderState;
+
 struct EngineOptions {
     std::filesystem::path dataRoot;            // shipped data; empty: the built-in default
     std::filesystem::path persistentDataPath;  // saves; empty: the user's data folder
@@ -56,6 +58,7 @@ public:
     IClock& GetClock() { return *_clock; }
     ApplicationState& GetApplication() { return *_application; }
     InputState& GetInput() { return *_input; }
+    RenderState& GetRender() { return *_render; }
     const EngineOptions& Options() const { return _options; }
 
 private:
@@ -67,6 +70,7 @@ private:
     ManualClock* _frameClock = nullptr;  // set when the clock follows the frames
     std::unique_ptr<ApplicationState> _application;
     std::unique_ptr<InputState> _input;
+    std::unique_ptr<RenderState> _render;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManagerState> _scenes;
