@@ -1,0 +1,5 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT_AS(engine::MeshRenderer, "MeshRenderer")

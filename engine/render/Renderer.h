@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/events/Event.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/serialization/Fields.h"
+
+namespace engine {
+
+class Camera;
+
+// Something the window draws: a mesh, a line or particles, with its material.
+// Only enabled renderers on active objects are drawn.
+class Renderer : public Behaviour {
+public:
+    enum class Kind { Mesh, Line, Particles };
+    virtual Kind RendererKind() const = 0;
+
+    // This renderer's own material (each renderer has its own copy).
+    Material& GetMaterial() { return _material; }
+    const Material& GetMaterial() const { return _material; }
+    void SetMaterial(const Material& material) { _material = material; }
+
+    // Raised just before a camera draws this renderer.
+    Event<Camera&>& OnWillRenderObject() { return _onWillRender; }
+    // Called by the window back end before drawing.
+    void NotifyWillRender(Camera& camera) { _onWillRender.Invoke(camera); }
+
+    std::uint64_t EnableOrder() const { return _enableOrder; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    FIELDS(Renderer, _material)
+
+protected:
+    Material _material;
+
+private:
+    Event<Camera&> _onWillRender;
+    std::uint64_t _enableOrder = 0;
+};
+
+}  // namespace engine
