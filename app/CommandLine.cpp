@@ -57,9 +57,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
             return arguments[++i];
         };
-        if (flag == "--help" || flag == "-h") line.help = true;
-        else if (flag == "--headless") line.headless = true;
-        else if (flag == "--dev") line.developmentBuild = true;
+        if (flag == "--help" || flag == "-h")
+            line.help = true;
+        else if (flag == "--headless")
+            line.headless = true;
+        else if (flag == "--dev")
+            line.developmentBuild = true;
         else if (flag == "--frames") {
             if (!ParseNumber(value(), line.frames) || line.frames < 0) fail("--frames needs a whole number of frames");
         } else if (flag == "--fixed-dt") {
@@ -68,19 +71,28 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (flag == "--seed") {
             if (!ParseNumber(value(), line.seed)) fail("--seed needs a whole number");
             line.seedGiven = true;
-        } else if (flag == "--data-dir") line.dataDir = value();
-        else if (flag == "--data-root") line.dataRoot = value();
-        else if (flag == "--input") line.inputScript = value();
-        else if (flag == "--language") line.language = value();
-        else if (flag == "--screenshot") line.screenshot = value();
-        else if (flag == "--scene") line.startScene = value();
+        } else if (flag == "--data-dir")
+            line.dataDir = value();
+        else if (flag == "--data-root")
+            line.dataRoot = value();
+        else if (flag == "--input")
+            line.inputScript = value();
+        else if (flag == "--language")
+            line.language = value();
+        else if (flag == "--screenshot")
+            line.screenshot = value();
+        else if (flag == "--scene")
+            line.startScene = value();
         else if (flag == "--width") {
-            if (!ParseNumber(value(), line.width) || line.width < 16 || line.width > 16384) fail("--width needs pixels");
+            if (!ParseNumber(value(), line.width) || line.width < 16 || line.width > 16384)
+                fail("--width needs pixels");
             line.sizeGiven = true;
         } else if (flag == "--height") {
-            if (!ParseNumber(value(), line.height) || line.height < 16 || line.height > 16384) fail("--height needs pixels");
+            if (!ParseNumber(value(), line.height) || line.height < 16 || line.height > 16384)
+                fail("--height needs pixels");
             line.sizeGiven = true;
-        } else fail("unknown option " + flag);
+        } else
+            fail("unknown option " + flag);
     }
     return line;
 }

@@ -21,12 +21,12 @@ struct EngineOptions {
     std::filesystem::path dataRoot;            // shipped data; empty: the built-in default
     std::filesystem::path persistentDataPath;  // saves; empty: the user's data folder
     std::uint64_t seed = 1;
-    std::shared_ptr<IClock> clock;             // null: the system clock
+    std::shared_ptr<IClock> clock;  // null: the system clock
     // The clock moves with the frames (by each frame's duration) instead of by itself.
     bool clockFollowsFrames = false;
     bool developmentBuild = false;
     bool headless = true;
-    std::string language;                      // empty: from the environment
+    std::string language;  // empty: from the environment
     int screenWidth = 1920;
     int screenHeight = 1080;
 };

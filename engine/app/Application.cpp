@@ -31,7 +31,8 @@ const std::filesystem::path& Application::PersistentDataPath() {
     if (!state.persistentDataPathCreated) {
         std::error_code error;
         std::filesystem::create_directories(state.persistentDataPath, error);
-        if (error) Log::Error("Cannot create the data folder " + state.persistentDataPath.string() + ": " + error.message());
+        if (error)
+            Log::Error("Cannot create the data folder " + state.persistentDataPath.string() + ": " + error.message());
         state.persistentDataPathCreated = true;
     }
     return state.persistentDataPath;
@@ -68,9 +69,9 @@ std::filesystem::path Application::DefaultPersistentDataPath(const std::string& 
 
 std::string Application::LanguageFromLocale(const std::string& locale) {
     static const std::unordered_map<std::string, std::string> languages = {
-        {"en", "English"}, {"ru", "Russian"},    {"de", "German"},  {"fr", "French"},   {"es", "Spanish"},
-        {"it", "Italian"}, {"pt", "Portuguese"}, {"ko", "Korean"},  {"ja", "Japanese"}, {"zh", "Chinese"},
-        {"tr", "Turkish"}, {"pl", "Polish"},     {"uk", "Ukrainian"}, {"el", "Greek"},  {"nl", "Dutch"},
+        {"en", "English"}, {"ru", "Russian"},    {"de", "German"},    {"fr", "French"},   {"es", "Spanish"},
+        {"it", "Italian"}, {"pt", "Portuguese"}, {"ko", "Korean"},    {"ja", "Japanese"}, {"zh", "Chinese"},
+        {"tr", "Turkish"}, {"pl", "Polish"},     {"uk", "Ukrainian"}, {"el", "Greek"},    {"nl", "Dutch"},
     };
     const std::string code = locale.substr(0, locale.find_first_of("_.@-"));
     auto it = languages.find(code);

@@ -43,10 +43,14 @@ std::vector<ScriptedPointerEvent> Input::LoadScript(const std::filesystem::path&
             if (item.contains("x")) context.At("x", [&] { ReadJson(x, item["x"], context); });
             if (item.contains("y")) context.At("y", [&] { ReadJson(y, item["y"], context); });
             if (item.contains("id")) context.At("id", [&] { ReadJson(scripted.event.pointerId, item["id"], context); });
-            if (type == "down") scripted.event.action = PointerAction::Down;
-            else if (type == "move") scripted.event.action = PointerAction::Move;
-            else if (type == "up") scripted.event.action = PointerAction::Up;
-            else context.At("type", [&] { context.Fail("expected down, move or up"); });
+            if (type == "down")
+                scripted.event.action = PointerAction::Down;
+            else if (type == "move")
+                scripted.event.action = PointerAction::Move;
+            else if (type == "up")
+                scripted.event.action = PointerAction::Up;
+            else
+                context.At("type", [&] { context.Fail("expected down, move or up"); });
             scripted.event.position = {x, y};
             script.push_back(scripted);
         });

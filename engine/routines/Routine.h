@@ -19,10 +19,10 @@ enum class WaitKind { None, Frame, Seconds, SecondsRealtime, Until, Routine };
 // What a suspended routine waits for.
 struct WaitCondition {
     WaitKind kind = WaitKind::None;
-    double until = 0;                // Seconds: scaled time; SecondsRealtime: unscaled time
-    std::int64_t sinceFrame = 0;     // the frame in which the wait began
-    std::function<bool()> predicate; // Until
-    RoutineHandle routine;           // Routine
+    double until = 0;                 // Seconds: scaled time; SecondsRealtime: unscaled time
+    std::int64_t sinceFrame = 0;      // the frame in which the wait began
+    std::function<bool()> predicate;  // Until
+    RoutineHandle routine;            // Routine
 };
 
 // A coroutine that runs over frames. Write it as a function returning Routine
@@ -74,8 +74,12 @@ struct WaitAwaiter {
     WaitCondition condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::CoroutineHandle handle) {
-        condition.sinceFrame = CurrentFrame();
-        handle.promise().wait = std::move(condition);
+        WaitCondition& wait = handle.promise().wait;
+        wait.kind = condition.kind;
+        wait.until = condition.until;
+        wait.sinceFrame = CurrentFrame();
+        wait.routine = condition.routine;
+        if (condition.kind == WaitKind::Until) wait.predicate = std::move(condition.predicate);
     }
     void await_resume() const noexcept {}
 };

@@ -54,22 +54,27 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
     for (std::uint64_t id : ids) Stop(RoutineHandle{id});
 }
 
-bool RoutineScheduler::IsReady(const Entry& entry) const {
+bool RoutineScheduler::IsReady(const Entry& entry, const TimeState& time) const {
     const WaitCondition& wait = entry.coroutine.promise().wait;
-    const TimeState& time = Engine::Current().GetTime();
     switch (wait.kind) {
-        case WaitKind::None: return true;
-        case WaitKind::Frame: return time.frameCount > wait.sinceFrame;
-        case WaitKind::Seconds: return time.time >= wait.until;
-        case WaitKind::SecondsRealtime: return time.unscaledTime >= wait.until;
-        case WaitKind::Until: return time.frameCount > wait.sinceFrame && wait.predicate && wait.predicate();
-        case WaitKind::Routine: return !IsRunning(wait.routine);
+        case WaitKind::None:
+            return true;
+        case WaitKind::Frame:
+            return time.frameCount > wait.sinceFrame;
+        case WaitKind::Seconds:
+            return time.time >= wait.until;
+        case WaitKind::SecondsRealtime:
+            return time.unscaledTime >= wait.until;
+        case WaitKind::Until:
+            return time.frameCount > wait.sinceFrame && wait.predicate && wait.predicate();
+        case WaitKind::Routine:
+            return !IsRunning(wait.routine);
     }
     return true;
 }
 
 void RoutineScheduler::Resume(Entry& entry) {
-    entry.coroutine.promise().wait = {};
+    // The wait is left as it was: the next co_await overwrites it, and a finished routine is not asked again.
     entry.running = true;
     entry.coroutine.resume();
     entry.running = false;
@@ -108,11 +113,12 @@ void RoutineScheduler::Finish(Entry& entry) {
 
 void RoutineScheduler::Tick() {
     // Routines started during the tick wait for the next one: they have run their first step.
+    const TimeState& time = Engine::Current().GetTime();
     const std::size_t count = _order.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *_order[i];
         if (entry.running || entry.finished) continue;
-        if (IsReady(entry)) Resume(entry);
+        if (IsReady(entry, time)) Resume(entry);
     }
     if (_orderHasFinished) {
         std::erase_if(_order, [](const auto& entry) { return entry->finished && !entry->running; });

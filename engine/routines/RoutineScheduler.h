@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/routines/Routine.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -31,16 +32,16 @@ private:
         std::uint64_t id;
         Routine::CoroutineHandle coroutine;
         Behaviour* owner;
-        bool running = false;   // inside a resume right now
-        bool stopped = false;   // to be destroyed once it suspends
+        bool running = false;  // inside a resume right now
+        bool stopped = false;  // to be destroyed once it suspends
         bool finished = false;
     };
-    bool IsReady(const Entry& entry) const;
+    bool IsReady(const Entry& entry, const TimeState& time) const;
     void Resume(Entry& entry);
     void Finish(Entry& entry);
 
     std::uint64_t _nextId = 1;
-    std::vector<std::unique_ptr<Entry>> _order;  // owns the entries, in start order
+    std::vector<std::unique_ptr<Entry>> _order;       // owns the entries, in start order
     std::unordered_map<std::uint64_t, Entry*> _byId;  // live ones only
     std::unordered_map<const Behaviour*, std::vector<std::uint64_t>> _byOwner;
     bool _orderHasFinished = false;

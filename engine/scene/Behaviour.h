@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -36,14 +37,48 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Which per-frame hooks a class overrides, so the world calls only those.
+    enum Hooks : std::uint8_t {
+        UpdateHook = 1,
+        LateUpdateHook = 2,
+        FixedUpdateHook = 4,
+        ApplicationHooks = 8,
+        AllHooks = 15,
+    };
+    template <class T>
+    static constexpr std::uint8_t HooksOf();
+    void SetHooks(std::uint8_t hooks) { _hooks = hooks; }
+
 private:
     friend class World;
+    std::uint8_t _hooks = AllHooks;  // unknown classes get every hook
     bool _enabled = true;
     bool _awoken = false;
     bool _onEnableCalled = false;
     bool _started = false;
     bool _startQueued = false;
-    std::int32_t _updateIndex = -1;
+    std::int32_t _listIndex[4] = {-1, -1, -1, -1};
 };
+
+namespace detail {
+// True when some class between Behaviour and T declares the member: its pointer
+// then has another class type. A member T hides from outside counts as declared.
+#define FG_DECLARES(T, Member, Signature) \
+    (!requires { &T::Member; } || !std::is_same_v<decltype(&T::Member), Signature>)
+}  // namespace detail
+
+template <class T>
+constexpr std::uint8_t Behaviour::HooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (FG_DECLARES(T, Update, void(Behaviour::*)())) hooks |= UpdateHook;
+    if constexpr (FG_DECLARES(T, LateUpdate, void(Behaviour::*)())) hooks |= LateUpdateHook;
+    if constexpr (FG_DECLARES(T, FixedUpdate, void(Behaviour::*)())) hooks |= FixedUpdateHook;
+    if constexpr (FG_DECLARES(T, OnApplicationPause, void(Behaviour::*)(bool)) ||
+                  FG_DECLARES(T, OnApplicationFocus, void(Behaviour::*)(bool)) ||
+                  FG_DECLARES(T, OnApplicationQuit, void(Behaviour::*)()))
+        hooks |= ApplicationHooks;
+    return hooks;
+}
+#undef FG_DECLARES
 
 }  // namespace engine

@@ -11,7 +11,8 @@ class CloneMap;
 
 // A list of calls bound in scene data: each names a target (an object or one of
 // its components), a registered operation and an optional argument.
-//     "_onEnable": [ { "target": { "ref": "/Door", "component": "State" }, "operation": "Activate", "argument": true } ]
+//     "_onEnable": [ { "target": { "ref": "/Door", "component": "State" }, "operation": "Activate", "argument": true }
+//     ]
 // A game object's own operation is "SetActive".
 class CallList {
 public:

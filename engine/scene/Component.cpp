@@ -23,8 +23,8 @@ const std::string& Component::TypeName() const {
     auto [it, inserted] = demangled.try_emplace(std::type_index(typeid(*this)));
     if (inserted) {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status),
-                                                    std::free);
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
         it->second = status == 0 && name ? name.get() : typeid(*this).name();
     }
     return it->second;

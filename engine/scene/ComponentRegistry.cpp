@@ -23,8 +23,7 @@ Registry& TheRegistry() {
 
 void ComponentRegistry::Register(ComponentType type) {
     auto& registry = TheRegistry();
-    if (registry.byName.contains(type.name))
-        throw std::logic_error("component type registered twice: " + type.name);
+    if (registry.byName.contains(type.name)) throw std::logic_error("component type registered twice: " + type.name);
     auto owned = std::make_unique<ComponentType>(std::move(type));
     registry.byName[owned->name] = owned.get();
     registry.byType[owned->type] = owned.get();
@@ -68,15 +67,23 @@ const OperationCall* ComponentRegistry::FindOperation(const Component& component
 
 const char* JsonTypeName(const Json& json) {
     switch (json.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        default: return "an unknown value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        default:
+            return "an unknown value";
     }
 }
 

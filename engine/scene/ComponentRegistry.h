@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/JsonCodec.h"
 
@@ -112,7 +113,13 @@ bool RegisterType(const char* name, std::vector<std::pair<std::string, Operation
     ComponentType type;
     type.name = name;
     type.type = typeid(T);
-    if constexpr (!std::is_abstract_v<T>) type.create = [] { return std::make_unique<T>(); };
+    if constexpr (!std::is_abstract_v<T>) {
+        type.create = []() -> std::unique_ptr<Component> {
+            auto component = std::make_unique<T>();
+            if constexpr (std::is_base_of_v<Behaviour, T>) component->SetHooks(Behaviour::HooksOf<T>());
+            return component;
+        };
+    }
     type.isInstance = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
     type.read = [typeName = type.name](Component& component, const Json& json, ReadContext& context) {
         ReadComponentFields(static_cast<T&>(component), json, context, typeName);
@@ -136,13 +143,14 @@ bool RegisterType(const char* name, std::vector<std::pair<std::string, Operation
 //     REGISTER_COMPONENT(FishingZone, OPERATION(FishingZone, Refill));
 // Fields come from the class's FIELDS list. Put it in the class's .cpp file.
 #define OPERATION(Type, Method) \
-    std::pair<std::string, ::engine::OperationCall> { #Method, ::engine::detail::MakeOperation<Type>(&Type::Method) }
+    std::pair<std::string, ::engine::OperationCall> { #Method, ::engine::detail::MakeOperation < Type>(&Type::Method) }
 #define FG_REGISTER_NAME2(a, b) a##b
 #define FG_REGISTER_NAME(a, b) FG_REGISTER_NAME2(a, b)
 #define REGISTER_COMPONENT(Type, ...) REGISTER_COMPONENT_AS(Type, #Type __VA_OPT__(, ) __VA_ARGS__)
 // The same under a name other than the class's spelling (a class inside a namespace).
-#define REGISTER_COMPONENT_AS(Type, Name, ...)                                             \
-    namespace {                                                                            \
-    [[maybe_unused]] const bool FG_REGISTER_NAME(fgRegistered, __LINE__) =                 \
-        ::engine::detail::RegisterType<Type>(Name, {__VA_ARGS__});                         \
+#define REGISTER_COMPONENT_AS(Type, Name, ...)                                                                    \
+    namespace {                                                                                                   \
+    [[maybe_unused]] const bool FG_REGISTER_NAME(fgRegistered,                                                    \
+                                                 __LINE__) = ::engine::detail::RegisterType<Type>(Name,           \
+                                                                                                  {__VA_ARGS__}); \
     }

@@ -26,9 +26,7 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, std::un
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
 }
 
-GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return Create(std::move(name), nullptr, parent);
-}
+GameObject* GameObject::Create(std::string name, Transform* parent) { return Create(std::move(name), nullptr, parent); }
 
 GameObject* GameObject::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
     return Attach(CreateDetached(std::move(name), std::move(transform)), parent,
@@ -103,8 +101,10 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
-    if (_parent) list = &_parent->_children;
-    else if (_scene) list = &_scene->_roots;
+    if (_parent)
+        list = &_parent->_children;
+    else if (_scene)
+        list = &_scene->_roots;
     if (!list) return nullptr;
     auto it = std::find_if(list->begin(), list->end(), [this](const auto& child) { return child.get() == this; });
     if (it == list->end()) return nullptr;
@@ -130,8 +130,10 @@ void GameObject::SetParentInternal(GameObject* parent, Scene* scene, int index) 
         _scene = scene ? scene : SceneManager::ActiveSceneForNewObjects();
         list = &_scene->_roots;
     }
-    if (index < 0 || index > static_cast<int>(list->size())) list->push_back(std::move(owned));
-    else list->insert(list->begin() + index, std::move(owned));
+    if (index < 0 || index > static_cast<int>(list->size()))
+        list->push_back(std::move(owned));
+    else
+        list->insert(list->begin() + index, std::move(owned));
     const bool isActive = ActiveInHierarchy();
     if (wasActive && !isActive) World::Current().Deactivate(*this);
     if (!wasActive && isActive) World::Current().Activate(*this);

@@ -47,7 +47,9 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        if constexpr (std::is_base_of_v<Behaviour, T>) component->SetHooks(Behaviour::HooksOf<T>());
+        return static_cast<T*>(AddComponent(std::move(component)));
     }
     Component* AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }

@@ -36,7 +36,8 @@ struct Builder {
                     std::string typeName;
                     context.At("type", [&] { ReadJson(typeName, transformJson["type"], context); });
                     const ComponentType* type = ComponentRegistry::Find(typeName);
-                    if (!type || !type->create) context.At("type", [&] { context.Fail("unknown transform type " + typeName); });
+                    if (!type || !type->create)
+                        context.At("type", [&] { context.Fail("unknown transform type " + typeName); });
                     auto created = type->create();
                     if (!dynamic_cast<Transform*>(created.get()))
                         context.At("type", [&] { context.Fail(typeName + " is not a transform"); });
@@ -89,10 +90,14 @@ struct Builder {
         Json fields = Json::object();
         for (auto it = json.begin(); it != json.end(); ++it) {
             const std::string& key = it.key();
-            if (key == "position") context.At(key, [&] { ReadJson(position, it.value(), context); });
-            else if (key == "rotation") context.At(key, [&] { ReadJson(euler, it.value(), context); });
-            else if (key == "scale") context.At(key, [&] { ReadJson(scale, it.value(), context); });
-            else if (key != "type") fields[key] = it.value();
+            if (key == "position")
+                context.At(key, [&] { ReadJson(position, it.value(), context); });
+            else if (key == "rotation")
+                context.At(key, [&] { ReadJson(euler, it.value(), context); });
+            else if (key == "scale")
+                context.At(key, [&] { ReadJson(scale, it.value(), context); });
+            else if (key != "type")
+                fields[key] = it.value();
         }
         transform.SetLocalPosition(position);
         transform.SetLocalEulerAngles(euler);
@@ -131,23 +136,28 @@ struct Builder {
         try {
             object = BuildTemplateNamed(templateName);
         } catch (const DataError& error) {
-            context.At("template", [&] { context.Fail(std::string("in template ") + templateName + ": " + error.what()); });
+            context.At("template",
+                       [&] { context.Fail(std::string("in template ") + templateName + ": " + error.what()); });
         }
         for (auto it = json.begin(); it != json.end(); ++it) {
             const std::string& key = it.key();
             if (key == "template") continue;
-            if (key == "name") context.At(key, [&] {
-                std::string name;
-                ReadJson(name, it.value(), context);
-                object->SetName(std::move(name));
-            });
-            else if (key == "active") context.At(key, [&] {
-                bool active = true;
-                ReadJson(active, it.value(), context);
-                object->SetActive(active);
-            });
-            else if (key == "transform") context.At(key, [&] { ReadTransform(*object, it.value()); });
-            else context.At(key, [&] { context.Fail("a placed template takes only name, active and transform"); });
+            if (key == "name")
+                context.At(key, [&] {
+                    std::string name;
+                    ReadJson(name, it.value(), context);
+                    object->SetName(std::move(name));
+                });
+            else if (key == "active")
+                context.At(key, [&] {
+                    bool active = true;
+                    ReadJson(active, it.value(), context);
+                    object->SetActive(active);
+                });
+            else if (key == "transform")
+                context.At(key, [&] { ReadTransform(*object, it.value()); });
+            else
+                context.At(key, [&] { context.Fail("a placed template takes only name, active and transform"); });
         }
         return object;
     }
@@ -185,8 +195,7 @@ std::unique_ptr<GameObject> BuildTemplateDocument(const Json& document, const st
     ReadContext context(file);
     std::vector<PendingReference> references;
     context.SetReferenceSink(&references);
-    if (!document.is_object() || !document.contains("object"))
-        context.Fail("a template is {\"object\": {...}}");
+    if (!document.is_object() || !document.contains("object")) context.Fail("a template is {\"object\": {...}}");
     std::unique_ptr<GameObject> root;
     context.At("object", [&] {
         Builder builder{context, references};
@@ -221,7 +230,8 @@ void CloneStructure(const GameObject& original, GameObject& copy, CloneMap& map,
         if (component.get() == &original.GetTransform()) continue;
         const ComponentType* type = ComponentRegistry::TypeOf(*component);
         if (!type || !type->create) {
-            Log::Error("Cannot copy " + component->TypeName() + " of " + original.Path() + ": the type is not registered");
+            Log::Error("Cannot copy " + component->TypeName() + " of " + original.Path() +
+                       ": the type is not registered");
             continue;
         }
         auto created = type->create();
@@ -251,12 +261,14 @@ std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildScene(const Json& doc
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
         context.Fail("a scene is {\"objects\": [...]}");
     for (auto it = document.begin(); it != document.end(); ++it)
-        if (it.key() != "objects" && it.key() != "name") context.At(it.key(), [&] { context.Fail("unknown member of a scene"); });
+        if (it.key() != "objects" && it.key() != "name")
+            context.At(it.key(), [&] { context.Fail("unknown member of a scene"); });
     std::vector<std::unique_ptr<GameObject>> roots;
     const Json& objects = document["objects"];
     context.At("objects", [&] {
         Builder builder{context, references};
-        for (std::size_t i = 0; i < objects.size(); ++i) context.At(i, [&] { roots.push_back(builder.Build(objects[i])); });
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            context.At(i, [&] { roots.push_back(builder.Build(objects[i])); });
     });
     ResolveReferences(roots, references, file);
     return roots;

@@ -156,8 +156,10 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
         (void)operation;
         return;
     }
-    if (Engine::Current().InFrame()) state.singleLoad = name;
-    else state.LoadSingleNow(name);
+    if (Engine::Current().InFrame())
+        state.singleLoad = name;
+    else
+        state.LoadSingleNow(name);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {

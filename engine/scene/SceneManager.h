@@ -80,7 +80,8 @@ class SceneManager {
 public:
     // Replaces every loaded scene with this one at the end of the frame (at once outside a frame).
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                          LoadSceneMode mode = LoadSceneMode::Additive);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
 

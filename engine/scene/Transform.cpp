@@ -82,10 +82,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
-    const Vector3 worldScale = Parent() ? Vector3(glm::length(Vector3(LocalToWorldMatrix()[0])),
-                                                  glm::length(Vector3(LocalToWorldMatrix()[1])),
-                                                  glm::length(Vector3(LocalToWorldMatrix()[2])))
-                                        : _localScale;
+    const Vector3 worldScale =
+        Parent() ? Vector3(glm::length(Vector3(LocalToWorldMatrix()[0])), glm::length(Vector3(LocalToWorldMatrix()[1])),
+                           glm::length(Vector3(LocalToWorldMatrix()[2])))
+                 : _localScale;
     Scene* scene = self.GetScene();
     self.SetParentInternal(parent ? &parent->GetGameObject() : nullptr, parent ? nullptr : scene);
     if (worldPositionStays) {
@@ -139,8 +139,7 @@ namespace {
 std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject& object) {
     if (GameObject* parent = object.Parent())
         return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&parent->Children());
-    if (Scene* scene = object.GetScene())
-        return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&scene->Roots());
+    if (Scene* scene = object.GetScene()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&scene->Roots());
     return nullptr;
 }
 }  // namespace

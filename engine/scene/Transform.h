@@ -39,9 +39,7 @@ public:
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
     Vector3 TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
-    Vector3 InverseTransformDirection(const Vector3& direction) const {
-        return glm::inverse(Rotation()) * direction;
-    }
+    Vector3 InverseTransformDirection(const Vector3& direction) const { return glm::inverse(Rotation()) * direction; }
 
     void Translate(const Vector3& delta) { SetPosition(Position() + delta); }
     // Rotates by Euler angles in degrees, in local space.

@@ -21,7 +21,8 @@ void Call(Behaviour& behaviour, const char* hook, F&& call) {
         Log::Error(fmt::format("Exception in {}.{} on {}: {}", behaviour.TypeName(), hook,
                                behaviour.GetGameObject().Path(), error.what()));
     } catch (...) {
-        Log::Error(fmt::format("Exception in {}.{} on {}", behaviour.TypeName(), hook, behaviour.GetGameObject().Path()));
+        Log::Error(
+            fmt::format("Exception in {}.{} on {}", behaviour.TypeName(), hook, behaviour.GetGameObject().Path()));
     }
 }
 
@@ -88,8 +89,12 @@ void World::BehaviourEnabledChanged(Behaviour& behaviour) {
 
 void World::EnableNow(Behaviour& behaviour) {
     behaviour._onEnableCalled = true;
-    behaviour._updateIndex = static_cast<std::int32_t>(_active.size());
-    _active.push_back(&behaviour);
+    ++_activeCount;
+    for (int list = 0; list < ListCount; ++list) {
+        if (!(behaviour._hooks & (1 << list))) continue;
+        behaviour._listIndex[list] = static_cast<std::int32_t>(_lists[list].size());
+        _lists[list].push_back(&behaviour);
+    }
     if (!behaviour._started && !behaviour._startQueued) {
         behaviour._startQueued = true;
         _startQueue.push_back(&behaviour);
@@ -100,10 +105,13 @@ void World::EnableNow(Behaviour& behaviour) {
 void World::DisableNow(Behaviour& behaviour) {
     if (!behaviour._onEnableCalled) return;
     behaviour._onEnableCalled = false;
-    if (behaviour._updateIndex >= 0) {
-        _active[static_cast<std::size_t>(behaviour._updateIndex)] = nullptr;
-        behaviour._updateIndex = -1;
-        _activeHasHoles = true;
+    --_activeCount;
+    for (int list = 0; list < ListCount; ++list) {
+        const std::int32_t index = behaviour._listIndex[list];
+        if (index < 0) continue;
+        _lists[list][static_cast<std::size_t>(index)] = nullptr;
+        behaviour._listIndex[list] = -1;
+        _listHasHoles[list] = true;
     }
     if (behaviour._startQueued) {
         behaviour._startQueued = false;
@@ -128,50 +136,55 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdates() {
-    for (std::size_t i = 0; i < _active.size(); ++i) {
-        Behaviour* behaviour = _active[i];
+    auto& list = _lists[FixedUpdateList];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* behaviour = list[i];
         if (behaviour && behaviour->_started) Call(*behaviour, "FixedUpdate", [&] { behaviour->FixedUpdate(); });
     }
 }
 
 void World::RunUpdates() {
     // Behaviours enabled during this loop are not started yet, so they wait for the next frame.
-    for (std::size_t i = 0; i < _active.size(); ++i) {
-        Behaviour* behaviour = _active[i];
+    auto& list = _lists[UpdateList];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* behaviour = list[i];
         if (behaviour && behaviour->_started) Call(*behaviour, "Update", [&] { behaviour->Update(); });
     }
 }
 
 void World::RunLateUpdates() {
-    for (std::size_t i = 0; i < _active.size(); ++i) {
-        Behaviour* behaviour = _active[i];
+    auto& list = _lists[LateUpdateList];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* behaviour = list[i];
         if (behaviour && behaviour->_started) Call(*behaviour, "LateUpdate", [&] { behaviour->LateUpdate(); });
     }
 }
 
 template <class F>
-void World::ForEachActive(F&& call) {
-    const std::vector<Behaviour*> snapshot = _active;
-    std::vector<Handle<Behaviour>> handles(snapshot.begin(), snapshot.end());
+void World::ForEachApplicationListener(F&& call) {
+    const auto& list = _lists[ApplicationList];
+    std::vector<Handle<Behaviour>> handles;
+    for (Behaviour* behaviour : list)
+        if (behaviour) handles.emplace_back(behaviour);
     for (auto& handle : handles)
         if (Behaviour* behaviour = handle.Get(); behaviour && behaviour->_onEnableCalled) call(*behaviour);
 }
 
 void World::BroadcastPause(bool paused) {
-    ForEachActive([&](Behaviour& b) { Call(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+    ForEachApplicationListener(
+        [&](Behaviour& b) { Call(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 
 void World::BroadcastFocus(bool focused) {
-    ForEachActive([&](Behaviour& b) { Call(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
+    ForEachApplicationListener(
+        [&](Behaviour& b) { Call(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
 
 void World::BroadcastQuit() {
-    ForEachActive([&](Behaviour& b) { Call(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+    ForEachApplicationListener([&](Behaviour& b) { Call(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
 }
 
-std::size_t World::ActiveBehaviourCount() const {
-    return static_cast<std::size_t>(std::count_if(_active.begin(), _active.end(), [](auto* b) { return b != nullptr; }));
-}
+std::size_t World::ActiveBehaviourCount() const { return _activeCount; }
 
 void World::ScheduleDestroy(Object* object) {
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
@@ -217,8 +230,10 @@ void World::DestroyComponentNow(Component& component) {
 
 void World::DestroyImmediate(Object* object) {
     if (!object) return;
-    if (auto* gameObject = dynamic_cast<GameObject*>(object)) DestroyObjectNow(*gameObject);
-    else if (auto* component = dynamic_cast<Component*>(object)) DestroyComponentNow(*component);
+    if (auto* gameObject = dynamic_cast<GameObject*>(object))
+        DestroyObjectNow(*gameObject);
+    else if (auto* component = dynamic_cast<Component*>(object))
+        DestroyComponentNow(*component);
 }
 
 void World::EndFrame() {
@@ -233,15 +248,18 @@ void World::EndFrame() {
 }
 
 void World::Compact() {
-    if (!_activeHasHoles) return;
-    std::size_t next = 0;
-    for (Behaviour* behaviour : _active) {
-        if (!behaviour) continue;
-        behaviour->_updateIndex = static_cast<std::int32_t>(next);
-        _active[next++] = behaviour;
+    for (int list = 0; list < ListCount; ++list) {
+        if (!_listHasHoles[list]) continue;
+        auto& behaviours = _lists[list];
+        std::size_t next = 0;
+        for (Behaviour* behaviour : behaviours) {
+            if (!behaviour) continue;
+            behaviour->_listIndex[list] = static_cast<std::int32_t>(next);
+            behaviours[next++] = behaviour;
+        }
+        behaviours.resize(next);
+        _listHasHoles[list] = false;
     }
-    _active.resize(next);
-    _activeHasHoles = false;
 }
 
 }  // namespace engine

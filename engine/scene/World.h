@@ -59,10 +59,13 @@ private:
     void CallDestroyHooks(GameObject& object);
     void Compact();
     template <class F>
-    void ForEachActive(F&& call);
+    void ForEachApplicationListener(F&& call);
 
-    std::vector<Behaviour*> _active;  // in enabling order; null where one left
-    bool _activeHasHoles = false;
+    // Enabled behaviours by the hook they override, in enabling order; null where one left.
+    enum List { UpdateList, LateUpdateList, FixedUpdateList, ApplicationList, ListCount };
+    std::vector<Behaviour*> _lists[ListCount];
+    bool _listHasHoles[ListCount] = {};
+    std::size_t _activeCount = 0;
     std::vector<Behaviour*> _startQueue;
     std::vector<Handle<Object>> _destroyHandles;  // handles: a parent's destruction may take a child first
 };

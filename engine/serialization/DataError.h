@@ -9,7 +9,9 @@ class DataError : public std::runtime_error {
 public:
     DataError(const std::string& file, const std::string& jsonPath, const std::string& problem)
         : std::runtime_error(file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + problem),
-          _file(file), _jsonPath(jsonPath), _problem(problem) {}
+          _file(file),
+          _jsonPath(jsonPath),
+          _problem(problem) {}
     const std::string& File() const { return _file; }
     const std::string& JsonPath() const { return _jsonPath; }
     const std::string& Problem() const { return _problem; }

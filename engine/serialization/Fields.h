@@ -9,47 +9,49 @@
 // VisitFields calls visitor("name", member) for each field; VisitFieldPointers
 // calls visitor("name", &Type::member) and needs no instance.
 #define FG_VISIT_FIELD_POINTER(member) visitor(#member, &FgSelf::member);
-#define FIELDS(Type, ...)                                                         \
-    template <class Visitor>                                                      \
-    static void VisitFieldPointers(Visitor&& visitor) {                           \
-        using FgSelf = Type;                                                      \
-        FG_FOR_EACH(FG_VISIT_FIELD_POINTER, __VA_ARGS__)                          \
-    }                                                                             \
-    template <class Visitor>                                                      \
-    void VisitFields(Visitor&& visitor) {                                         \
+#define FIELDS(Type, ...)                                                                         \
+    template <class Visitor>                                                                      \
+    static void VisitFieldPointers(Visitor&& visitor) {                                           \
+        using FgSelf = Type;                                                                      \
+        FG_FOR_EACH(FG_VISIT_FIELD_POINTER, __VA_ARGS__)                                          \
+    }                                                                                             \
+    template <class Visitor>                                                                      \
+    void VisitFields(Visitor&& visitor) {                                                         \
         VisitFieldPointers([&](const char* name, auto member) { visitor(name, this->*member); }); \
-    }                                                                             \
-    template <class Visitor>                                                      \
-    void VisitFields(Visitor&& visitor) const {                                   \
+    }                                                                                             \
+    template <class Visitor>                                                                      \
+    void VisitFields(Visitor&& visitor) const {                                                   \
         VisitFieldPointers([&](const char* name, auto member) { visitor(name, this->*member); }); \
     }
 
 // The same for a type whose base also lists fields: the base's come first.
-#define FIELDS_EXTEND(Type, Base, ...)                                            \
-    template <class Visitor>                                                      \
-    static void VisitFieldPointers(Visitor&& visitor) {                           \
-        using FgSelf = Type;                                                      \
-        Base::VisitFieldPointers([&](const char* name, auto member) {             \
-            visitor(name, static_cast<decltype(fg_member_of<FgSelf>(member))>(member)); \
-        });                                                                       \
-        FG_FOR_EACH(FG_VISIT_FIELD_POINTER, __VA_ARGS__)                          \
-    }                                                                             \
-    template <class Visitor>                                                      \
-    void VisitFields(Visitor&& visitor) {                                         \
+#define FIELDS_EXTEND(Type, Base, ...)                                                            \
+    template <class Visitor>                                                                      \
+    static void VisitFieldPointers(Visitor&& visitor) {                                           \
+        using FgSelf = Type;                                                                      \
+        Base::VisitFieldPointers([&](const char* name, auto member) {                             \
+            visitor(name, static_cast<decltype(fg_member_of<FgSelf>(member))>(member));           \
+        });                                                                                       \
+        FG_FOR_EACH(FG_VISIT_FIELD_POINTER, __VA_ARGS__)                                          \
+    }                                                                                             \
+    template <class Visitor>                                                                      \
+    void VisitFields(Visitor&& visitor) {                                                         \
         VisitFieldPointers([&](const char* name, auto member) { visitor(name, this->*member); }); \
-    }                                                                             \
-    template <class Visitor>                                                      \
-    void VisitFields(Visitor&& visitor) const {                                   \
+    }                                                                                             \
+    template <class Visitor>                                                                      \
+    void VisitFields(Visitor&& visitor) const {                                                   \
         VisitFieldPointers([&](const char* name, auto member) { visitor(name, this->*member); }); \
     }
 
 // Maps a pointer to a base's member onto the same member seen from Derived.
 template <class Derived, class Base, class M>
-M Derived::* fg_member_of(M Base::*);
+M Derived::*fg_member_of(M Base::*);
 
 namespace engine {
 
 template <class T>
-concept HasFields = requires { T::VisitFieldPointers([](const char*, auto) {}); };
+concept HasFields = requires {
+    T::VisitFieldPointers([](const char*, auto) {});
+};
 
 }  // namespace engine

@@ -18,9 +18,9 @@ class GameObject;
 
 // A reference to an object of the same document, resolved once the whole document is built.
 struct PendingReference {
-    std::string path;        // "/Root/Child"
-    std::string component;   // registered component type name, or empty
-    std::string jsonPath;    // where the reference stood, for errors
+    std::string path;       // "/Root/Child"
+    std::string component;  // registered component type name, or empty
+    std::string jsonPath;   // where the reference stood, for errors
     // Receives the object at path; returns an error text, or empty when it took it.
     std::function<std::string(GameObject& target, const std::string& component)> assign;
 };
@@ -117,7 +117,8 @@ void ReadJson(T& value, const Json& json, ReadContext& context) {
         if (!json.is_number_integer()) context.Fail(std::string("expected an integer, got ") + JsonTypeName(json));
         if constexpr (std::is_signed_v<T>) {
             const auto raw = json.get<std::int64_t>();
-            if (json.is_number_unsigned() && json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            if (json.is_number_unsigned() &&
+                json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
                 context.Fail("integer out of range");
             if (raw < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
                 raw > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
@@ -157,8 +158,7 @@ void ReadJson(T& value, const Json& json, ReadContext& context) {
     } else if constexpr (detail::IsStdVector<T>::value) {
         if (!json.is_array()) context.Fail(std::string("expected an array, got ") + JsonTypeName(json));
         T result(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i)
-            context.At(i, [&] { ReadJson(result[i], json[i], context); });
+        for (std::size_t i = 0; i < json.size(); ++i) context.At(i, [&] { ReadJson(result[i], json[i], context); });
         value = std::move(result);
     } else if constexpr (detail::IsHandle<T>::value) {
         if (json.is_null()) {

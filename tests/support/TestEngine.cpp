@@ -1,8 +1,8 @@
 #include "tests/support/TestEngine.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
 
 namespace {
 std::filesystem::path MakeTemporaryFolder() {

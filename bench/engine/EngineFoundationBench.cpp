@@ -1,0 +1,107 @@
+// Frame loop, routines, events and scene loading at the sizes the game reaches.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/events/Event.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneLoader.h"
+
+using namespace engine;
+
+namespace {
+
+class Ticker : public Behaviour {
+public:
+    void Update() override { ++ticks; }
+    int ticks = 0;
+    int _weight = 1;
+    FIELDS(Ticker, _weight)
+};
+
+class Waiter : public Behaviour {
+public:
+    Routine Loop() {
+        for (;;) {
+            ++resumes;
+            co_await Wait::Frame();
+        }
+    }
+    long resumes = 0;
+};
+
+class Tag : public Behaviour {
+public:
+    std::string _label;
+    Vector3 _offset{0, 0, 0};
+    FIELDS(Tag, _label, _offset)
+};
+
+EngineOptions QuietOptions() {
+    EngineOptions options;
+    options.persistentDataPath = std::filesystem::temp_directory_path() / "fishing-game-bench";
+    options.clock = std::make_shared<ManualClock>();
+    return options;
+}
+
+void FrameOf10000Behaviours(benchmark::State& state) {
+    Engine engine(QuietOptions());
+    for (int i = 0; i < 10000; ++i) GameObject::Create("Ticker")->AddComponent<Ticker>();
+    engine.Step(0.016f);
+    for (auto _ : state) engine.Step(0.016f);
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(FrameOf10000Behaviours)->Unit(benchmark::kMicrosecond);
+
+void Resume10000Routines(benchmark::State& state) {
+    Engine engine(QuietOptions());
+    GameObject* host = GameObject::Create("Host");
+    auto* waiter = host->AddComponent<Waiter>();
+    engine.Step(0.016f);
+    for (int i = 0; i < 10000; ++i) waiter->StartRoutine(waiter->Loop());
+    RoutineScheduler& routines = engine.GetRoutines();
+    TimeState& time = engine.GetTime();
+    for (auto _ : state) {
+        ++time.frameCount;  // a new frame for the waits, without the rest of the loop
+        routines.Tick();
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(Resume10000Routines)->Unit(benchmark::kMicrosecond);
+
+void InvokeEventWith10Listeners(benchmark::State& state) {
+    Event<int> event;
+    int sum = 0;
+    for (int i = 0; i < 10; ++i) event.Subscribe([&sum](int value) { sum += value; });
+    for (auto _ : state) {
+        event.Invoke(1);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(InvokeEventWith10Listeners);
+
+void LoadSceneOf1000ObjectsWith3Components(benchmark::State& state) {
+    Json objects = Json::array();
+    for (int i = 0; i < 1000; ++i) {
+        objects.push_back({{"name", "Object" + std::to_string(i)},
+                           {"transform", {{"position", {i, 0, i}}, {"rotation", {0, i % 360, 0}}}},
+                           {"components",
+                            {{{"type", "BenchTicker"}, {"_weight", i}},
+                             {{"type", "BenchTag"}, {"_label", "tag"}, {"_offset", {1, 2, 3}}},
+                             {{"type", "BenchTag"}, {"_label", "other"}}}}});
+    }
+    const std::string text = Json{{"objects", objects}}.dump();
+    Engine engine(QuietOptions());
+    for (auto _ : state) {
+        auto roots = SceneLoader::BuildScene(Json::parse(text), "bench.json");
+        benchmark::DoNotOptimize(roots.data());
+    }
+}
+BENCHMARK(LoadSceneOf1000ObjectsWith3Components)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+REGISTER_COMPONENT_AS(Ticker, "BenchTicker")
+REGISTER_COMPONENT_AS(Tag, "BenchTag")
