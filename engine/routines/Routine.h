@@ -70,16 +70,30 @@ std::int64_t CurrentFrame();
 double CurrentTime();
 double CurrentUnscaledTime();
 
-struct WaitAwaiter {
-    WaitCondition condition;
+// A wait without a condition to test: a frame, a time or another routine.
+struct SimpleAwaiter {
+    WaitKind kind;
+    double until = 0;
+    RoutineHandle routine{};
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::CoroutineHandle handle) const {
+        WaitCondition& wait = handle.promise().wait;
+        wait.kind = kind;
+        wait.until = until;
+        wait.sinceFrame = CurrentFrame();
+        wait.routine = routine;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct UntilAwaiter {
+    std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::CoroutineHandle handle) {
         WaitCondition& wait = handle.promise().wait;
-        wait.kind = condition.kind;
-        wait.until = condition.until;
+        wait.kind = WaitKind::Until;
         wait.sinceFrame = CurrentFrame();
-        wait.routine = condition.routine;
-        if (condition.kind == WaitKind::Until) wait.predicate = std::move(condition.predicate);
+        wait.predicate = std::move(predicate);
     }
     void await_resume() const noexcept {}
 };
@@ -88,39 +102,17 @@ struct WaitAwaiter {
 // The waits a routine can co_await.
 namespace Wait {
 // Resumes in the next frame.
-inline detail::WaitAwaiter Frame() {
-    WaitCondition c;
-    c.kind = WaitKind::Frame;
-    return {std::move(c)};
-}
+inline detail::SimpleAwaiter Frame() { return {WaitKind::Frame}; }
 // Resumes once the scaled time has advanced by seconds.
-inline detail::WaitAwaiter Seconds(double seconds) {
-    WaitCondition c;
-    c.kind = WaitKind::Seconds;
-    c.until = detail::CurrentTime() + seconds;
-    return {std::move(c)};
-}
+inline detail::SimpleAwaiter Seconds(double seconds) { return {WaitKind::Seconds, detail::CurrentTime() + seconds}; }
 // Resumes once the unscaled time has advanced by seconds.
-inline detail::WaitAwaiter SecondsRealtime(double seconds) {
-    WaitCondition c;
-    c.kind = WaitKind::SecondsRealtime;
-    c.until = detail::CurrentUnscaledTime() + seconds;
-    return {std::move(c)};
+inline detail::SimpleAwaiter SecondsRealtime(double seconds) {
+    return {WaitKind::SecondsRealtime, detail::CurrentUnscaledTime() + seconds};
 }
 // Tests the condition once per frame, from the next frame on, and resumes when it holds.
-inline detail::WaitAwaiter Until(std::function<bool()> predicate) {
-    WaitCondition c;
-    c.kind = WaitKind::Until;
-    c.predicate = std::move(predicate);
-    return {std::move(c)};
-}
+inline detail::UntilAwaiter Until(std::function<bool()> predicate) { return {std::move(predicate)}; }
 // Resumes when another routine has finished (at once if it already has).
-inline detail::WaitAwaiter For(RoutineHandle routine) {
-    WaitCondition c;
-    c.kind = WaitKind::Routine;
-    c.routine = routine;
-    return {std::move(c)};
-}
+inline detail::SimpleAwaiter For(RoutineHandle routine) { return {WaitKind::Routine, 0, routine}; }
 }  // namespace Wait
 
 }  // namespace engine
