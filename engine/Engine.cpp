@@ -68,6 +68,7 @@ Engine::~Engine() {
     _scenes.reset();
     _world.reset();
     _routines.reset();
+    _systems.clear();
     currentEngine = _previous;
 }
 
@@ -97,6 +98,8 @@ void Engine::Step(float realSeconds) {
 
     _world->RunUpdates();
     _routines->Tick();
+    // Systems made during a tick join at the end of the list; index so none is skipped.
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i].second->Update();
     _scenes->Tick();
     _world->RunLateUpdates();
 

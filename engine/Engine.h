@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
+#include "engine/EngineSystem.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -61,6 +65,17 @@ public:
     RenderState& GetRender() { return *_render; }
     const EngineOptions& Options() const { return _options; }
 
+    // The run's instance of a module service, made on first use.
+    template <class T>
+    T& GetSystem() {
+        for (auto& [type, system] : _systems)
+            if (type == typeid(T)) return static_cast<T&>(*system);
+        auto created = std::make_unique<T>();
+        T& result = *created;
+        _systems.emplace_back(typeid(T), std::move(created));
+        return result;
+    }
+
 private:
     EngineOptions _options;
     Engine* _previous = nullptr;
@@ -74,6 +89,7 @@ private:
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManagerState> _scenes;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> _systems;
     bool _inFrame = false;
     bool _shutDown = false;
 };

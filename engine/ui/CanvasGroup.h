@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/math/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/serialization/Fields.h"
+
+namespace engine {
+
+class GameObject;
+
+// Alpha, interactability and raycast blocking for an element and everything below
+// it. Groups multiply down the hierarchy unless one ignores its parents' groups.
+class CanvasGroup : public Behaviour {
+public:
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Math::Clamp01(alpha); }
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+
+    // What the groups above and on an object add up to.
+    struct Inherited {
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static Inherited Of(const GameObject& object);
+
+    FIELDS(CanvasGroup, _alpha, _interactable, _blocksRaycasts, _ignoreParentGroups)
+
+private:
+    float _alpha = 1;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
+};
+
+}  // namespace engine

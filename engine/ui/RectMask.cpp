@@ -1,0 +1,5 @@
+#include "engine/ui/RectMask.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT_AS(engine::RectMask, "RectMask")

@@ -1,0 +1,142 @@
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Rect RectTransform::ParentRect() const {
+    if (auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->GetRect();
+    return {};
+}
+
+Rect RectTransform::GetRect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vector2 size = parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::AdoptExternalMove() {
+    if (!_synced) return;
+    const Vector3 local = LocalPosition();
+    if (local.x != _writtenLocal.x || local.y != _writtenLocal.y)
+        _anchoredPosition = Vector2(local.x, local.y) - _anchorOffset;
+}
+
+void RectTransform::ApplyPosition(const Rect& parentRect) {
+    const Vector2 anchorPoint = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+    _anchorOffset = parentRect.Min() + parentRect.Size() * anchorPoint;
+    const Vector2 local = _anchorOffset + _anchoredPosition;
+    SetLocalPosition({local.x, local.y, LocalPosition().z});
+    _writtenLocal = local;
+    _synced = true;
+}
+
+void RectTransform::SyncWith(const Rect& parentRect) {
+    AdoptExternalMove();
+    ApplyPosition(parentRect);
+}
+
+void RectTransform::SyncChildren() {
+    const Rect own = GetRect();
+    if (GetGameObject().Children().empty()) return;
+    for (const auto& child : GetGameObject().Children())
+        if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform())) {
+            rect->SyncWith(own);
+            rect->SyncChildren();
+        }
+}
+
+void RectTransform::SyncLayout() {
+    SyncWith(ParentRect());
+    SyncChildren();
+}
+
+void RectTransform::SyncAncestors() {
+    std::vector<RectTransform*> chain;
+    for (Transform* node = this; node; node = node->Parent()) {
+        auto* rect = dynamic_cast<RectTransform*>(node);
+        if (!rect) break;
+        chain.push_back(rect);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncWith((*it)->ParentRect());
+}
+
+Vector2 RectTransform::AnchoredPosition() {
+    AdoptExternalMove();
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchorMin(const Vector2& anchor) { SetAnchors(anchor, _anchorMax); }
+void RectTransform::SetAnchorMax(const Vector2& anchor) { SetAnchors(_anchorMin, anchor); }
+
+void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    AdoptExternalMove();
+    _anchorMin = min;
+    _anchorMax = max;
+    SyncLayout();
+}
+
+void RectTransform::SetPivot(const Vector2& pivot) {
+    AdoptExternalMove();
+    _pivot = pivot;
+    SyncLayout();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& size) {
+    AdoptExternalMove();
+    _sizeDelta = size;
+    SyncLayout();
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& position) {
+    _anchoredPosition = position;
+    ApplyPosition(ParentRect());
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    if (axis != 0 && axis != 1) return;
+    const Rect parent = ParentRect();
+    Vector2 delta = _sizeDelta;
+    delta[axis] = size - parent.Size()[axis] * (_anchorMax[axis] - _anchorMin[axis]);
+    SetSizeDelta(delta);
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() {
+    SyncAncestors();
+    const Rect rect = GetRect();
+    const Matrix4 matrix = LocalToWorldMatrix();
+    const auto corner = [&](float x, float y) { return Vector3(matrix * Vector4(x, y, 0, 1)); };
+    return {corner(rect.x, rect.y), corner(rect.x, rect.y + rect.height),
+            corner(rect.x + rect.width, rect.y + rect.height), corner(rect.x + rect.width, rect.y)};
+}
+
+Rect RectTransform::WorldRect() {
+    const auto corners = GetWorldCorners();
+    Vector2 min(corners[0]), max(corners[0]);
+    for (const auto& corner : corners) {
+        min = glm::min(min, Vector2(corner));
+        max = glm::max(max, Vector2(corner));
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+void RectTransform::OnParentChanged() {
+    // The re-parenting wrote the local position it wanted (world kept or local kept):
+    // that placement becomes the anchored position under the new parent.
+    const Vector3 local = LocalPosition();
+    const Rect parent = ParentRect();
+    const Vector2 anchorPoint = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+    _anchorOffset = parent.Min() + parent.Size() * anchorPoint;
+    _anchoredPosition = Vector2(local.x, local.y) - _anchorOffset;
+    _writtenLocal = Vector2(local.x, local.y);
+    _synced = true;
+    SyncChildren();
+}
+
+}  // namespace engine
+
+REGISTER_COMPONENT_AS(engine::RectTransform, "RectTransform")

@@ -1,0 +1,242 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <typeinfo>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+
+namespace engine {
+
+bool UiDrawItem::Contains(const Vector2& point) const {
+    if (clipped && !clip.Contains(point)) return false;
+    if (axisAligned) return bounds.Contains(point);
+    // Inside a convex quad: on the same side of every edge.
+    bool positive = false, negative = false;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 a = corners[static_cast<std::size_t>(i)];
+        const Vector2 b = corners[static_cast<std::size_t>((i + 1) % 4)];
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        positive = positive || cross > 0;
+        negative = negative || cross < 0;
+    }
+    return !(positive && negative);
+}
+
+UiSystem& UiSystem::Current() { return Engine::Current().GetSystem<UiSystem>(); }
+
+void UiSystem::Register(Canvas* canvas) {
+    for (const auto& known : _canvases)
+        if (known.Get() == canvas) return;
+    _canvases.emplace_back(canvas);
+    _valid = false;
+}
+
+void UiSystem::Unregister(Canvas* canvas) {
+    std::erase_if(_canvases, [canvas](const Handle<Canvas>& known) { return !known || known.Get() == canvas; });
+    _valid = false;
+}
+
+void UiSystem::Refresh() {
+    std::erase_if(_canvases, [](const Handle<Canvas>& canvas) { return !canvas; });
+    const auto canvases = _canvases;
+    for (const auto& handle : canvases) {
+        Canvas* canvas = handle.Get();
+        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        canvas->FitToScreen();
+        LayoutGroup::LayoutTree(canvas->GetGameObject());
+    }
+    _valid = false;
+}
+
+void UiSystem::Update() { Refresh(); }
+
+const std::vector<UiDrawItem>& UiSystem::DrawList() {
+    if (!_valid || _builtFrame != Time::FrameCount()) Rebuild();
+    return _items;
+}
+
+namespace {
+
+// What a component is to the draw list, looked up once per concrete type: a
+// dynamic cast per component per element would cost more than the rest of the walk.
+enum KindBits : std::uint8_t { kNone = 0, kCanvas = 1, kGroup = 2, kMask = 4, kGraphic = 8, kRect = 16 };
+
+std::uint8_t KindOf(const Component& component) {
+    static std::vector<std::pair<const std::type_info*, std::uint8_t>> cache;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : cache)
+        if (known == type) return kind;
+    std::uint8_t kind = kNone;
+    if (dynamic_cast<const Canvas*>(&component)) kind |= kCanvas;
+    if (dynamic_cast<const CanvasGroup*>(&component)) kind |= kGroup;
+    if (dynamic_cast<const RectMask*>(&component)) kind |= kMask;
+    if (dynamic_cast<const Graphic*>(&component)) kind |= kGraphic;
+    if (dynamic_cast<const RectTransform*>(&component)) kind |= kRect;
+    cache.emplace_back(type, kind);
+    return kind;
+}
+
+struct SortGroup {
+    Canvas* canvas;
+    int order;
+    std::vector<UiDrawItem> items;
+};
+
+struct VisitState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;
+    int group = 0;
+    Component* camera = nullptr;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const Vector2 min = glm::max(a.Min(), b.Min());
+    const Vector2 max = glm::min(a.Max(), b.Max());
+    return {min.x, min.y, std::max(0.0f, max.x - min.x), std::max(0.0f, max.y - min.y)};
+}
+
+class Builder {
+public:
+    std::vector<SortGroup> groups;
+
+    void Visit(GameObject& object, const Matrix4& parentWorld, const Rect& parentRect, VisitState state) {
+        if (!object.ActiveSelf()) return;
+        Transform& transform = object.GetTransform();
+        auto* rectTransform = (KindOf(transform) & kRect) ? static_cast<RectTransform*>(&transform) : nullptr;
+        if (rectTransform) rectTransform->SyncWith(parentRect);
+        const Matrix4 world = parentWorld * transform.LocalMatrix();
+        const Rect rect = rectTransform ? rectTransform->RectIn(parentRect) : Rect{};
+
+        std::array<Vector2, 4> corners{};
+        Rect bounds;
+        bool axisAligned = true;
+        bool cornersReady = false;
+        const auto computeCorners = [&] {
+            if (cornersReady) return;
+            const auto corner = [&](float x, float y) { return Vector2(world * Vector4(x, y, 0, 1)); };
+            corners = {corner(rect.x, rect.y), corner(rect.x, rect.y + rect.height),
+                       corner(rect.x + rect.width, rect.y + rect.height), corner(rect.x + rect.width, rect.y)};
+            Vector2 min = corners[0], max = corners[0];
+            for (const auto& c : corners) {
+                min = glm::min(min, c);
+                max = glm::max(max, c);
+            }
+            bounds = {min.x, min.y, max.x - min.x, max.y - min.y};
+            axisAligned = corners[0].x == corners[1].x && corners[0].y == corners[3].y;
+            cornersReady = true;
+        };
+
+        // Canvases, groups and masks of this object apply to its own graphics too.
+        for (const auto& component : object.Components()) {
+            Component* raw = component.get();
+            const std::uint8_t kind = KindOf(*raw);
+            if (kind & kCanvas) {
+                auto* canvas = static_cast<Canvas*>(raw);
+                if (canvas->Enabled() && canvas->OverrideSorting() && !groups.empty()) {
+                    groups.push_back({canvas, canvas->SortingOrder(), {}});
+                    state.group = static_cast<int>(groups.size()) - 1;
+                }
+            } else if (kind & kGroup) {
+                auto* group = static_cast<CanvasGroup*>(raw);
+                if (!group->Enabled()) continue;
+                if (group->IgnoreParentGroups()) {
+                    state.alpha = 1;
+                    state.blocksRaycasts = true;
+                }
+                state.alpha *= group->Alpha();
+                state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+            } else if (kind & kMask) {
+                auto* mask = static_cast<RectMask*>(raw);
+                if (!mask->Enabled()) continue;
+                computeCorners();
+                const float padding = mask->Padding();
+                Rect inner{bounds.x + padding, bounds.y + padding, std::max(0.0f, bounds.width - 2 * padding),
+                           std::max(0.0f, bounds.height - 2 * padding)};
+                state.clip = state.clipped ? Intersect(state.clip, inner) : inner;
+                state.clipped = true;
+            }
+        }
+        for (const auto& component : object.Components()) {
+            if (!(KindOf(*component) & kGraphic) || !rectTransform) continue;
+            auto* graphic = static_cast<Graphic*>(component.get());
+            if (!graphic->Enabled()) continue;
+            computeCorners();
+            UiDrawItem item;
+            item.graphic.Reset(graphic);
+            item.sortingCanvas = groups[static_cast<std::size_t>(state.group)].canvas;
+            item.sortingOrder = groups[static_cast<std::size_t>(state.group)].order;
+            item.corners = corners;
+            item.bounds = bounds;
+            item.axisAligned = axisAligned;
+            item.clipped = state.clipped;
+            item.clip = state.clip;
+            item.groupAlpha = state.alpha;
+            item.raycastable = graphic->RaycastTarget() && state.blocksRaycasts;
+            item.camera = state.camera;
+            groups[static_cast<std::size_t>(state.group)].items.push_back(item);
+        }
+        for (const auto& child : object.Children()) Visit(*child, world, rect, state);
+    }
+};
+
+}  // namespace
+
+void UiSystem::Rebuild() {
+    std::erase_if(_canvases, [](const Handle<Canvas>& canvas) { return !canvas; });
+    std::vector<Canvas*> roots;
+    for (const auto& handle : _canvases) {
+        Canvas* canvas = handle.Get();
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas() && canvas->GetRectTransform())
+            roots.push_back(canvas);
+    }
+    Builder builder;
+    for (Canvas* root : roots) {
+        builder.groups.push_back({root, root->SortingOrder(), {}});
+        VisitState state;
+        state.group = static_cast<int>(builder.groups.size()) - 1;
+        state.camera = root->WorldCamera();
+        // The groups above the canvas still count.
+        const CanvasGroup::Inherited above =
+            root->GetGameObject().Parent() ? CanvasGroup::Of(*root->GetGameObject().Parent()) : CanvasGroup::Inherited{};
+        state.alpha = above.alpha;
+        state.blocksRaycasts = above.blocksRaycasts;
+        Transform* parent = root->GetTransform().Parent();
+        const Matrix4 parentWorld = parent ? parent->LocalToWorldMatrix() : Matrix4(1.0f);
+        builder.Visit(root->GetGameObject(), parentWorld, root->GetRectTransform()->ParentRect(), state);
+    }
+    std::vector<std::size_t> order(builder.groups.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return builder.groups[a].order < builder.groups[b].order; });
+    _items.clear();
+    _items.reserve(_reserve);
+    for (std::size_t index : order) {
+        auto& items = builder.groups[index].items;
+        _items.insert(_items.end(), items.begin(), items.end());
+    }
+    _reserve = std::max(_reserve, _items.size());
+    _builtFrame = Time::FrameCount();
+    _valid = true;
+}
+
+const UiDrawItem* UiSystem::HitTest(const Vector2& point) const {
+    for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
+        if (!it->raycastable || !it->bounds.Contains(point)) continue;
+        if (!it->Contains(point)) continue;
+        const Graphic* graphic = it->graphic.Get();
+        if (!graphic || !graphic->HitsScreenPoint(point)) continue;
+        return &*it;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
