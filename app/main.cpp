@@ -9,24 +9,15 @@
 #include "engine/app/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialization/DataError.h"
+#include "engine/time/Clock.h"
+#include "engine/window/GameWindow.h"
 
 using namespace engine;
 
 namespace {
 
-int RunHeadless(const CommandLine& line) {
-    EngineOptions options;
-    options.headless = true;
-    options.clockFollowsFrames = true;
-    options.seed = line.seedGiven ? line.seed : 1;
-    options.dataRoot = line.dataRoot;
-    options.persistentDataPath = line.dataDir;
-    options.developmentBuild = line.developmentBuild;
-    options.language = line.language;
-    options.screenWidth = line.sizeGiven ? line.width : 1920;
-    options.screenHeight = line.sizeGiven ? line.height : 1080;
-    Engine engine(options);
-
+// Loads the first scene (the start scene of the build list unless told); false when it cannot.
+bool StartGame(Engine& engine, const CommandLine& line) {
     try {
         if (!line.inputScript.empty()) Input::SetScript(Input::LoadScript(line.inputScript));
         std::string startScene = line.startScene;
@@ -35,16 +26,37 @@ int RunHeadless(const CommandLine& line) {
             scenes.BuildIndexOf("");  // reads the build list
             if (!scenes.buildList || scenes.buildList->empty()) {
                 Log::Error("No scenes: data/scenes/build.json lists none");
-                return 1;
+                return false;
             }
             startScene = scenes.buildList->front();
         }
         SceneManager::LoadScene(startScene);
-        if (!SceneManager::GetSceneByName(startScene)) return 1;
+        if (!SceneManager::GetSceneByName(startScene)) return false;
     } catch (const DataError& error) {
         Log::Error(error.what());
-        return 1;
+        return false;
     }
+    return true;
+}
+
+EngineOptions OptionsFor(const CommandLine& line) {
+    EngineOptions options;
+    options.dataRoot = line.dataRoot;
+    options.persistentDataPath = line.dataDir;
+    options.developmentBuild = line.developmentBuild;
+    options.language = line.language;
+    return options;
+}
+
+int RunHeadless(const CommandLine& line) {
+    EngineOptions options = OptionsFor(line);
+    options.headless = true;
+    options.clockFollowsFrames = true;
+    options.seed = line.seedGiven ? line.seed : 1;
+    options.screenWidth = line.sizeGiven ? line.width : 1920;
+    options.screenHeight = line.sizeGiven ? line.height : 1080;
+    Engine engine(options);
+    if (!StartGame(engine, line)) return 1;
 
     const std::int64_t frames = line.frames >= 0 ? line.frames : 600;
     std::int64_t frame = 0;
@@ -52,6 +64,34 @@ int RunHeadless(const CommandLine& line) {
     engine.Shutdown();
     Log::Info("Quit after " + std::to_string(frame) + " frames");
     return 0;
+}
+
+int RunWindow(const CommandLine& line) {
+    const bool capturing = !line.screenshot.empty();
+    EngineOptions options = OptionsFor(line);
+    options.headless = false;
+    // A screenshot run is repeatable: fixed frames, fixed seed, the clock moving with the frames.
+    options.clockFollowsFrames = capturing;
+    options.seed = line.seedGiven ? line.seed : (capturing ? 1 : static_cast<std::uint64_t>(SystemClock().UtcNow()));
+    options.screenWidth = line.width;
+    options.screenHeight = line.height;
+    Engine engine(options);
+
+    WindowSettings settings;
+    settings.width = line.width;
+    settings.height = line.height;
+    settings.screenshot = line.screenshot;
+    settings.frames = line.frames >= 0 ? line.frames : (capturing ? 60 : -1);
+    settings.fixedDeltaTime = capturing ? line.fixedDeltaTime : 0;
+    GameWindow window;
+    std::string error;
+    if (!window.Open(settings, error)) {
+        std::fprintf(stderr, "Cannot open the game window: %s.\nRun with --headless to play without a window.\n",
+                     error.c_str());
+        return 3;
+    }
+    if (!StartGame(engine, line)) return 1;
+    return window.Run(engine);
 }
 
 }  // namespace
@@ -66,6 +106,5 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage().c_str());
         return 0;
     }
-    if (!line.headless) Log::Info("The window back end is not built yet; running headless.");
-    return RunHeadless(line);
+    return line.headless ? RunHeadless(line) : RunWindow(line);
 }

@@ -1,0 +1,600 @@
+#include "engine/window/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/app/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/window/PrimitiveMesh.h"
+
+namespace engine {
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uView;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform;
+out vec3 vNormal;
+out vec2 vUv;
+out vec3 vWorld;
+out float vDepth;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vDepth = -(uView * world).z;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec3 vWorld;
+in float vDepth;
+out vec4 fragColor;
+uniform int uMode;  // 0 lit, 1 unlit, 2 water, 3 terrain
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec4 uFogColor;
+uniform vec4 uFog;  // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
+uniform vec3 uCameraPosition;
+uniform vec4 uOceanReflection;
+uniform vec4 uTerrainMultiplier;
+uniform vec4 uTerrainAddition;
+uniform float uTime;
+uniform float uSpecular;
+void main() {
+    vec4 albedo = texture(uTexture, vUv) * uColor;
+    vec3 rgb = albedo.rgb;
+    if (uMode != 1) {
+        vec3 n = normalize(vNormal);
+        vec3 toCamera = normalize(uCameraPosition - vWorld);
+        if (uMode == 2) {
+            n = normalize(n + 0.05 * vec3(sin(vWorld.x * 0.8 + uTime * 1.3) + sin(vWorld.z * 1.7 - uTime * 0.9), 0.0,
+                                          cos(vWorld.z * 0.6 + uTime * 1.1) + cos(vWorld.x * 1.3 + uTime * 0.7)));
+            float fresnel = pow(1.0 - max(dot(n, toCamera), 0.0), 4.0);
+            albedo.rgb = mix(albedo.rgb, uOceanReflection.rgb, fresnel);
+        } else if (uMode == 3) {
+            albedo.rgb = albedo.rgb * uTerrainMultiplier.rgb + uTerrainAddition.rgb;
+        }
+        vec3 ambient = n.y > 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        rgb = albedo.rgb * (ambient + uLightColor * diffuse);
+        if (uSpecular > 0.0) {
+            vec3 halfway = normalize(toCamera - uLightDirection);
+            rgb += uLightColor * uSpecular * pow(max(dot(n, halfway), 0.0), 64.0);
+        }
+    }
+    if (uFog.x > 0.5) {
+        float keep = 1.0;
+        if (uFog.x < 1.5) keep = clamp((uFog.z - vDepth) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
+        else if (uFog.x < 2.5) keep = exp(-uFog.w * vDepth);
+        else keep = exp(-(uFog.w * vDepth) * (uFog.w * vDepth));
+        rgb = mix(uFogColor.rgb, rgb, keep);
+    }
+    fragColor = vec4(rgb, albedo.a);
+}
+)";
+
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+void main() {
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - uCameraPosition);
+    float up = direction.y;
+    vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uGround, min(1.0, -up * 4.0));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* kColoredVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kColoredFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    // Particles carry uv in 0..1 and fade to a round edge; lines carry uv.y = 2 and stay solid.
+    float alpha = vColor.a;
+    if (vUv.y <= 1.0) alpha *= clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0) * 1.5;
+    fragColor = vec4(vColor.rgb, min(alpha, vColor.a));
+}
+)";
+
+Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+Vector4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+
+int ModeOf(const std::string& shader) {
+    if (shader == "Unlit" || shader == "Sky") return 1;
+    if (shader == "Water") return 2;
+    if (shader == "Terrain") return 3;
+    return 0;
+}
+
+}  // namespace
+
+struct WorldRenderer::Frame {
+    Camera* camera = nullptr;
+    Matrix4 view{1};
+    Matrix4 projection{1};
+    Matrix4 viewProjection{1};
+    std::array<Vector4, 6> planes{};
+    Vector3 cameraPosition{0};
+    Vector3 cameraRight{1, 0, 0};
+    Vector3 cameraUp{0, 1, 0};
+    std::shared_ptr<RenderTexture> target;
+
+    bool Sees(const Vector3& centre, float radius) const {
+        for (const Vector4& plane : planes)
+            if (glm::dot(Vector3(plane), centre) + plane.w < -radius) return false;
+        return true;
+    }
+};
+
+WorldRenderer::WorldRenderer(GpuTextures& textures) : _textures(textures) {
+    if (!_meshProgram.Build("mesh", kMeshVertex, kMeshFragment) || !_skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
+        !_coloredProgram.Build("colored", kColoredVertex, kColoredFragment))
+        return;
+    GlProgram& p = _meshProgram;
+    _mesh = {p.Uniform("uModel"),          p.Uniform("uViewProjection"),  p.Uniform("uView"),
+             p.Uniform("uNormalMatrix"),   p.Uniform("uUvTransform"),     p.Uniform("uMode"),
+             p.Uniform("uColor"),          p.Uniform("uTexture"),         p.Uniform("uLightDirection"),
+             p.Uniform("uLightColor"),     p.Uniform("uAmbientSky"),      p.Uniform("uAmbientEquator"),
+             p.Uniform("uAmbientGround"),  p.Uniform("uFogColor"),        p.Uniform("uFog"),
+             p.Uniform("uCameraPosition"), p.Uniform("uOceanReflection"), p.Uniform("uTerrainMultiplier"),
+             p.Uniform("uTerrainAddition"), p.Uniform("uTime"),           p.Uniform("uSpecular")};
+    BuildShapes();
+    glGenVertexArrays(1, &_emptyVao);
+    glGenVertexArrays(1, &_coloredVao);
+    glGenBuffers(1, &_coloredVbo);
+    glBindVertexArray(_coloredVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _coloredVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex), reinterpret_cast<void*>(offsetof(ColoredVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex), reinterpret_cast<void*>(offsetof(ColoredVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex), reinterpret_cast<void*>(offsetof(ColoredVertex, uv)));
+    glBindVertexArray(0);
+    _ready = true;
+}
+
+WorldRenderer::~WorldRenderer() {
+    for (ShapeBuffers& shape : _shapes) {
+        glDeleteVertexArrays(1, &shape.vao);
+        glDeleteBuffers(1, &shape.vbo);
+        glDeleteBuffers(1, &shape.ibo);
+    }
+    glDeleteVertexArrays(1, &_emptyVao);
+    glDeleteVertexArrays(1, &_coloredVao);
+    glDeleteBuffers(1, &_coloredVbo);
+}
+
+void WorldRenderer::BuildShapes() {
+    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+        const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<PrimitiveShape>(i));
+        ShapeBuffers& shape = _shapes[i];
+        glGenVertexArrays(1, &shape.vao);
+        glGenBuffers(1, &shape.vbo);
+        glGenBuffers(1, &shape.ibo);
+        glBindVertexArray(shape.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, shape.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveMesh::Vertex)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        using V = PrimitiveMesh::Vertex;
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, uv)));
+        glBindVertexArray(0);
+        shape.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        shape.boundsRadius = mesh.boundsRadius;
+    }
+}
+
+void WorldRenderer::DrawFrame(int drawableWidth, int drawableHeight, float time) {
+    if (!_ready) return;
+    _screenWidth = std::max(1, drawableWidth);
+    _screenHeight = std::max(1, drawableHeight);
+    _time = time;
+    _stats = {};
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    // Cameras drawing into textures go first, so the screen shows this frame's pictures.
+    for (Camera* camera : cameras)
+        if (camera->TargetTexture()) DrawCamera(*camera);
+    bool drewScreen = false;
+    for (Camera* camera : cameras)
+        if (!camera->TargetTexture()) {
+            DrawCamera(*camera);
+            drewScreen = true;
+        }
+    if (!drewScreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, _screenWidth, _screenHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    _textures.Collect();
+}
+
+void WorldRenderer::DrawCamera(Camera& camera) {
+    if (!_ready) return;
+    RenderState& state = Engine::Current().GetRender();
+    ++_stats.cameras;
+    Frame frame;
+    frame.camera = &camera;
+    frame.target = camera.TargetTexture();
+
+    GLint previousFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
+    int targetWidth = _screenWidth, targetHeight = _screenHeight;
+    if (frame.target) {
+        const GpuTextures::Target& target = _textures.TargetOf(frame.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        targetWidth = target.width;
+        targetHeight = target.height;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const Rect viewport = camera.ViewportRect();
+    const int x = static_cast<int>(std::lround(viewport.x * static_cast<float>(targetWidth)));
+    const int y = static_cast<int>(std::lround(viewport.y * static_cast<float>(targetHeight)));
+    const int w = std::max(1, static_cast<int>(std::lround(viewport.width * static_cast<float>(targetWidth))));
+    const int h = std::max(1, static_cast<int>(std::lround(viewport.height * static_cast<float>(targetHeight))));
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    frame.view = camera.WorldToCameraMatrix();
+    frame.projection = camera.ProjectionMatrix();
+    frame.viewProjection = frame.projection * frame.view;
+    const Matrix4 cameraToWorld = glm::inverse(frame.view);
+    frame.cameraPosition = Vector3(cameraToWorld[3]);
+    frame.cameraRight = glm::normalize(Vector3(cameraToWorld[0]));
+    frame.cameraUp = glm::normalize(Vector3(cameraToWorld[1]));
+    // Frustum planes from the rows of the view-projection matrix (GL clip range).
+    const Matrix4 m = glm::transpose(frame.viewProjection);
+    frame.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (Vector4& plane : frame.planes) plane /= std::max(glm::length(Vector3(plane)), 1e-6f);
+
+    switch (camera.ClearFlags()) {
+    case CameraClearFlags::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawSky(frame);
+        break;
+    case CameraClearFlags::SolidColor: {
+        const Color background = camera.BackgroundColor();
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    Camera* previousCamera = state.currentCamera;
+    state.currentCamera = &camera;
+    DrawMeshes(frame);
+    DrawLinesAndParticles(frame);
+    state.currentCamera = previousCamera;
+
+    if (frame.target) frame.target->Create();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
+    glViewport(0, 0, _screenWidth, _screenHeight);
+}
+
+void WorldRenderer::DrawSky(const Frame& frame) {
+    Material& skybox = RenderSettings::Skybox();
+    Color top = RenderSettings::SkyColor();
+    static const int tintId = Shader::PropertyToID("_SkyTint");
+    static const int exposureId = Shader::PropertyToID("_Exposure");
+    if (skybox.Properties().colors.contains(tintId)) {
+        const Color tint = skybox.GetColor(tintId);
+        top = {top.r * tint.r * 2, top.g * tint.g * 2, top.b * tint.b * 2, 1};
+    }
+    float exposure = skybox.Properties().floats.contains(exposureId) ? skybox.GetFloat(exposureId) : 1.0f;
+    exposure = std::clamp(exposure, 0.0f, 8.0f);
+    const Vector3 topRgb = glm::clamp(Rgb(top) * exposure, 0.0f, 1.0f);
+    // The horizon is paler than the zenith, or the fog's colour where there is fog.
+    const Vector3 horizon = RenderSettings::Fog() ? Rgb(RenderSettings::FogColor())
+                                                  : glm::mix(topRgb, Vector3(1.0f), 0.45f);
+
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _skyProgram.Use();
+    const Matrix4 inverse = glm::inverse(frame.viewProjection);
+    glUniformMatrix4fv(_skyProgram.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(_skyProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+    glUniform3fv(_skyProgram.Uniform("uTop"), 1, glm::value_ptr(topRgb));
+    glUniform3fv(_skyProgram.Uniform("uHorizon"), 1, glm::value_ptr(horizon));
+    const Vector3 ground = Rgb(RenderSettings::AmbientGroundColor());
+    glUniform3fv(_skyProgram.Uniform("uGround"), 1, glm::value_ptr(ground));
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void WorldRenderer::DrawMeshes(Frame& frame) {
+    RenderState& state = Engine::Current().GetRender();
+    struct Item {
+        MeshRenderer* renderer;
+        Matrix4 model;
+        float distance;
+        bool transparent;
+    };
+    std::vector<Item> items;
+    items.reserve(state.renderers.size());
+    for (Renderer* renderer : state.renderers) {
+        if (renderer->RendererKind() != Renderer::Kind::Mesh) continue;
+        if (!frame.camera->SeesLayer(renderer->GetGameObject().Layer())) continue;
+        auto* mesh = static_cast<MeshRenderer*>(renderer);
+        const Transform& transform = mesh->GetTransform();
+        const Matrix4 model = transform.LocalToWorldMatrix();
+        const Vector3 centre(model[3]);
+        const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+        const float radius = _shapes[static_cast<std::size_t>(mesh->Shape())].boundsRadius * scale;
+        if (!frame.Sees(centre, radius)) {
+            ++_stats.culled;
+            continue;
+        }
+        const float distance = glm::dot(centre - frame.cameraPosition, centre - frame.cameraPosition);
+        items.push_back({mesh, model, distance, mesh->GetMaterial().GetColor().a < 0.999f});
+    }
+    // Opaque by shape and texture so state changes stay few; transparent ones far to near.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        if (a.transparent) return a.distance > b.distance;
+        if (a.renderer->Shape() != b.renderer->Shape()) return a.renderer->Shape() < b.renderer->Shape();
+        return a.distance < b.distance;
+    });
+
+    _meshProgram.Use();
+    const MeshUniforms& u = _mesh;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(frame.view));
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
+    glUniform1i(u.texture, 0);
+    glUniform1f(u.time, _time);
+    Vector3 lightDirection{0, -1, 0};
+    Vector3 lightColor{0, 0, 0};
+    if (Light* sun = Light::Sun()) {
+        lightDirection = glm::normalize(sun->Direction());
+        lightColor = Rgb(sun->GetColor()) * sun->Intensity();
+    }
+    glUniform3fv(u.lightDirection, 1, glm::value_ptr(lightDirection));
+    glUniform3fv(u.lightColor, 1, glm::value_ptr(lightColor));
+    const float ambient = RenderSettings::AmbientIntensity();
+    const Vector3 sky = Rgb(RenderSettings::AmbientSkyColor()) * ambient;
+    const Vector3 equator = Rgb(RenderSettings::AmbientEquatorColor()) * ambient;
+    const Vector3 groundColor = Rgb(RenderSettings::AmbientGroundColor()) * ambient;
+    glUniform3fv(u.ambientSky, 1, glm::value_ptr(sky));
+    glUniform3fv(u.ambientEquator, 1, glm::value_ptr(equator));
+    glUniform3fv(u.ambientGround, 1, glm::value_ptr(groundColor));
+    const Vector4 fogColor = Rgba(RenderSettings::FogColor());
+    glUniform4fv(u.fogColor, 1, glm::value_ptr(fogColor));
+    const float fogMode = RenderSettings::Fog() ? 1.0f + static_cast<float>(RenderSettings::GetFogMode()) : 0.0f;
+    glUniform4f(u.fog, fogMode, RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance(), RenderSettings::FogDensity());
+
+    // Values the game sets for the water and the land.
+    static const int oceanBaseId = Shader::PropertyToID("Ocean_ColorBase");
+    static const int oceanReflectionId = Shader::PropertyToID("Ocean_ColorReflection");
+    static const int terrainMultiplierId = Shader::PropertyToID("Terrain_ColorMultiplier");
+    static const int terrainAdditionId = Shader::PropertyToID("Terrain_ColorAddition");
+    const auto& globals = state.globals.properties.colors;
+    auto global = [&](int id, Color fallback) {
+        auto it = globals.find(id);
+        return it == globals.end() ? fallback : it->second;
+    };
+    const Vector4 reflection = Rgba(global(oceanReflectionId, RenderSettings::SkyColor()));
+    glUniform4fv(u.oceanReflection, 1, glm::value_ptr(reflection));
+    const Vector4 terrainMultiplier = Rgba(global(terrainMultiplierId, {1, 1, 1, 1}));
+    const Vector4 terrainAddition = Rgba(global(terrainAdditionId, {0, 0, 0, 0}));
+    glUniform4fv(u.terrainMultiplier, 1, glm::value_ptr(terrainMultiplier));
+    glUniform4fv(u.terrainAddition, 1, glm::value_ptr(terrainAddition));
+    const bool hasOceanBase = globals.contains(oceanBaseId);
+    const Color oceanBase = global(oceanBaseId, {1, 1, 1, 1});
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(RenderSettings::InvertCulling() ? GL_CW : GL_CCW);
+    glActiveTexture(GL_TEXTURE0);
+
+    int boundShape = -1;
+    GLuint boundTexture = ~0u;
+    bool blending = false;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Item& item : items) {
+        MeshRenderer& renderer = *item.renderer;
+        renderer.NotifyWillRender(*frame.camera);
+        const Material& material = renderer.GetMaterial();
+        if (item.transparent != blending) {
+            blending = item.transparent;
+            if (blending) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+            } else {
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+            }
+        }
+        const int shape = static_cast<int>(renderer.Shape());
+        if (shape != boundShape) {
+            glBindVertexArray(_shapes[static_cast<std::size_t>(shape)].vao);
+            boundShape = shape;
+        }
+        std::shared_ptr<Texture> texture = material.MainTexture();
+        // A camera never samples the texture it is drawing into.
+        if (texture && texture == frame.target) texture = nullptr;
+        const GLuint glTexture = _textures.Sampled(texture);
+        if (glTexture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, glTexture);
+            boundTexture = glTexture;
+        }
+        const int mode = ModeOf(material.ShaderName());
+        Color color = material.GetColor();
+        if (mode == 2 && hasOceanBase) color = {oceanBase.r, oceanBase.g, oceanBase.b, color.a};
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        const Vector2 scale = material.MainTextureScale();
+        const Vector2 offset = material.MainTextureOffset();
+        glUniform4f(u.uvTransform, scale.x, scale.y, offset.x, offset.y);
+        glUniform1i(u.mode, mode);
+        glUniform4f(u.color, color.r, color.g, color.b, color.a);
+        glUniform1f(u.specular, mode == 2 ? 0.6f : 0.0f);
+        glDrawElements(GL_TRIANGLES, _shapes[static_cast<std::size_t>(shape)].indexCount, GL_UNSIGNED_INT, nullptr);
+        ++_stats.meshes;
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::AppendLine(const Frame& frame, const LineRenderer& line) {
+    std::vector<Vector3> points = line.WorldPositions();
+    if (line.Loop() && points.size() > 2) points.push_back(points.front());
+    if (points.size() < 2) return;
+    const Color c0 = line.StartColor(), c1 = line.EndColor();
+    const Color tint = line.GetMaterial().GetColor();
+    const std::size_t count = points.size();
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const float t0 = static_cast<float>(i) / static_cast<float>(count - 1);
+        const float t1 = static_cast<float>(i + 1) / static_cast<float>(count - 1);
+        const Vector3 a = points[i], b = points[i + 1];
+        const Vector3 along = b - a;
+        // Widen the segment across the view so it faces the camera.
+        Vector3 across = glm::cross(along, frame.cameraPosition - (a + b) * 0.5f);
+        const float length = glm::length(across);
+        if (length < 1e-6f) continue;
+        across /= length;
+        const float w0 = Math::Lerp(line.StartWidth(), line.EndWidth(), t0) * 0.5f;
+        const float w1 = Math::Lerp(line.StartWidth(), line.EndWidth(), t1) * 0.5f;
+        auto mix = [&](float t) {
+            return Vector4{Math::Lerp(c0.r, c1.r, t) * tint.r, Math::Lerp(c0.g, c1.g, t) * tint.g,
+                           Math::Lerp(c0.b, c1.b, t) * tint.b, Math::Lerp(c0.a, c1.a, t) * tint.a};
+        };
+        const Vector4 k0 = mix(t0), k1 = mix(t1);
+        const Vector2 solid{0, 2};
+        const ColoredVertex v[4] = {{a - across * w0, k0, solid}, {a + across * w0, k0, solid},
+                                    {b + across * w1, k1, solid}, {b - across * w1, k1, solid}};
+        _colored.insert(_colored.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    }
+}
+
+void WorldRenderer::AppendParticles(const Frame& frame, const ParticleSystem& particles) {
+    const Color start = particles.StartColor();
+    const Color tint = particles.GetMaterial().GetColor();
+    for (const ParticleSystem::Particle& particle : particles.Particles()) {
+        const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
+        const Vector4 color{start.r * tint.r, start.g * tint.g, start.b * tint.b,
+                            start.a * tint.a * std::clamp(1.0f - life, 0.0f, 1.0f)};
+        const float half = particle.size * 0.5f;
+        const Vector3 right = frame.cameraRight * half, up = frame.cameraUp * half;
+        const Vector3 p = particle.position;
+        const ColoredVertex v[4] = {{p - right - up, color, {0, 0}}, {p + right - up, color, {1, 0}},
+                                    {p + right + up, color, {1, 1}}, {p - right + up, color, {0, 1}}};
+        _colored.insert(_colored.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    }
+}
+
+void WorldRenderer::DrawLinesAndParticles(const Frame& frame) {
+    RenderState& state = Engine::Current().GetRender();
+    _colored.clear();
+    for (Renderer* renderer : state.renderers) {
+        if (renderer->RendererKind() == Renderer::Kind::Mesh) continue;
+        if (!frame.camera->SeesLayer(renderer->GetGameObject().Layer())) continue;
+        renderer->NotifyWillRender(*frame.camera);
+        if (renderer->RendererKind() == Renderer::Kind::Line)
+            AppendLine(frame, static_cast<const LineRenderer&>(*renderer));
+        else
+            AppendParticles(frame, static_cast<const ParticleSystem&>(*renderer));
+    }
+    if (_colored.empty()) return;
+    glBindVertexArray(_coloredVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _coloredVbo);
+    const std::size_t bytes = _colored.size() * sizeof(ColoredVertex);
+    if (bytes > _coloredCapacity) {
+        _coloredCapacity = std::max(bytes, _coloredCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_coloredCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _colored.data());
+    _coloredProgram.Use();
+    glUniformMatrix4fv(_coloredProgram.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_colored.size()));
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/window/GlProgram.h"
+#include "engine/window/GpuTextures.h"
+
+namespace engine {
+
+class Camera;
+class LineRenderer;
+class ParticleSystem;
+
+// Draws the world as the render state holds it: every enabled camera in depth
+// order (cameras with a target texture first), each clearing as its flags say,
+// the sky, the mesh renderers it sees (opaque ones, then transparent ones far
+// to near) lit by the sun and the ambient gradient under fog, then lines and
+// particles. Each shape is uploaded once; lines and particles share one
+// streamed buffer per camera.
+class WorldRenderer {
+public:
+    explicit WorldRenderer(GpuTextures& textures);
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    bool Ready() const { return _ready; }
+    // Draws every camera; the screen is drawableWidth x drawableHeight pixels.
+    void DrawFrame(int drawableWidth, int drawableHeight, float time);
+    // Draws one camera now (a render on request).
+    void DrawCamera(Camera& camera);
+
+    struct Stats {
+        int cameras = 0;
+        int meshes = 0;
+        int culled = 0;
+    };
+    const Stats& LastStats() const { return _stats; }
+
+private:
+    struct ShapeBuffers {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        float boundsRadius = 0;
+    };
+    struct MeshUniforms {
+        GLint model, viewProjection, view, normalMatrix, uvTransform, mode, color, texture, lightDirection,
+            lightColor, ambientSky, ambientEquator, ambientGround, fogColor, fog, cameraPosition, oceanReflection,
+            terrainMultiplier, terrainAddition, time, specular;
+    };
+    struct ColoredVertex {
+        Vector3 position;
+        Vector4 color;
+        Vector2 uv;
+    };
+    struct Frame;
+
+    void BuildShapes();
+    void DrawSky(const Frame& frame);
+    void DrawMeshes(Frame& frame);
+    void DrawLinesAndParticles(const Frame& frame);
+    void AppendLine(const Frame& frame, const LineRenderer& line);
+    void AppendParticles(const Frame& frame, const ParticleSystem& particles);
+
+    GpuTextures& _textures;
+    bool _ready = false;
+    std::array<ShapeBuffers, 6> _shapes{};
+    GlProgram _meshProgram;
+    GlProgram _skyProgram;
+    GlProgram _coloredProgram;
+    MeshUniforms _mesh{};
+    GLuint _emptyVao = 0;
+    GLuint _coloredVao = 0, _coloredVbo = 0;
+    std::size_t _coloredCapacity = 0;
+    std::vector<ColoredVertex> _colored;
+    int _screenWidth = 1;
+    int _screenHeight = 1;
+    float _time = 0;
+    Stats _stats;
+};
+
+}  // namespace engine
