@@ -19,9 +19,9 @@ struct Rect {
     Vector2 Max() const { return {x + width, y + height}; }
     Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     Vector2 Size() const { return {width, height}; }
-    // Edges inclusive at the minimum, exclusive at the maximum.
-    bool Contains(Vector2 point) const {
-        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+    // Edges included.
+    bool Contains(const Vector2& point) const {
+        return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
     }
     static Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};

@@ -2,23 +2,11 @@
 #include <array>
 
 #include "engine/math/Math.h"
+#include "engine/render/Rect.h"
 #include "engine/scene/Transform.h"
 #include "engine/serialization/Fields.h"
 
 namespace engine {
-
-// An axis-aligned rectangle: position of its lower-left corner and size.
-struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;
-    Vector2 Min() const { return {x, y}; }
-    Vector2 Max() const { return {x + width, y + height}; }
-    Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    Vector2 Size() const { return {width, height}; }
-    bool Contains(const Vector2& point) const {
-        return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
-    }
-    bool operator==(const Rect&) const = default;
-};
 
 // The transform of a canvas element: a rectangle placed relative to its parent's
 // rectangle by anchors (fractions of the parent's rectangle), a pivot (fraction of
