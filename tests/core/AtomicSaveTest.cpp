@@ -24,6 +24,7 @@ TEST(AtomicSave, AProcessKilledWhileSavingNeverLeavesATornFile) {
     constexpr int rounds = 6;
     for (int round = 0; round < rounds; ++round) {
         SampleRecord record("killed-uuid");
+        record._coins = 0;                      // the version before the child's, which count from 1
         record._name = std::string(4000, 'x');  // large enough that a write is not one block
         StorageFolder(folder).Save(record);
         const pid_t child = ::fork();
@@ -48,7 +49,7 @@ TEST(AtomicSave, AProcessKilledWhileSavingNeverLeavesATornFile) {
         SampleRecord loaded("killed-uuid");
         ASSERT_NO_THROW(loaded.LoadFromText(text.str(), file.string())) << "round " << round;
         // One of the versions written: the name matches the number it was written with.
-        if (loaded._coins == 3) {
+        if (loaded._coins == 0) {
             EXPECT_EQ(loaded._name, std::string(4000, 'x'));
         } else {
             EXPECT_EQ(loaded._name, std::string(4000 + loaded._coins % 97, 'a' + loaded._coins % 26)) << loaded._coins;
