@@ -1,0 +1,15 @@
+#include "core/views/LayersProvider.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+Transform* LayersProvider::LayerOf(LayerID id) const {
+    const long long index = static_cast<long long>(id) - 1;
+    if (index < 0 || index >= static_cast<long long>(_data.size())) return nullptr;
+    return _data[static_cast<std::size_t>(index)].Get();
+}
+
+REGISTER_COMPONENT_AS(LayersProvider, "LayersProvider")
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "core/views/ViewTimelineBase.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+REGISTER_COMPONENT_AS(ViewTimelineBase, "ViewTimelineBase", OPERATION(ViewTimelineBase, Hide))
+
+}  // namespace game
