@@ -1,0 +1,17 @@
+#include "core/frameloop/State.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+void State::OnEnable() { Activate(_active); }
+
+void State::Activate(bool activate) {
+    _active = activate;
+    const CallList& calls = activate ? onActivate : onDeactivate;
+    if (!calls.Empty()) calls.Invoke();
+}
+
+REGISTER_COMPONENT_AS(State, "State", OPERATION(State, Activate))
+
+}  // namespace game
