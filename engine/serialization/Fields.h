@@ -9,12 +9,8 @@
 // VisitFields calls visitor("name", member) for each field; VisitFieldPointers
 // calls visitor("name", &Type::member) and needs no instance.
 #define FG_VISIT_FIELD_POINTER(member) visitor(#member, &FgSelf::member);
-#define FIELDS(Type, ...)                                                                         \
-    template <class Visitor>                                                                      \
-    static void VisitFieldPointers(Visitor&& visitor) {                                           \
-        using FgSelf = Type;                                                                      \
-        FG_FOR_EACH(FG_VISIT_FIELD_POINTER, __VA_ARGS__)                                          \
-    }                                                                                             \
+// Visiting an instance's fields, built on the member pointers.
+#define FG_FIELD_VISITORS                                                                         \
     template <class Visitor>                                                                      \
     void VisitFields(Visitor&& visitor) {                                                         \
         VisitFieldPointers([&](const char* name, auto member) { visitor(name, this->*member); }); \
@@ -23,6 +19,14 @@
     void VisitFields(Visitor&& visitor) const {                                                   \
         VisitFieldPointers([&](const char* name, auto member) { visitor(name, this->*member); }); \
     }
+
+#define FIELDS(Type, ...)                                                                         \
+    template <class Visitor>                                                                      \
+    static void VisitFieldPointers(Visitor&& visitor) {                                           \
+        using FgSelf = Type;                                                                      \
+        FG_FOR_EACH(FG_VISIT_FIELD_POINTER, __VA_ARGS__)                                          \
+    }                                                                                             \
+    FG_FIELD_VISITORS
 
 // The same for a type whose base also lists fields: the base's come first.
 #define FIELDS_EXTEND(Type, Base, ...)                                                            \
@@ -34,14 +38,7 @@
         });                                                                                       \
         FG_FOR_EACH(FG_VISIT_FIELD_POINTER, __VA_ARGS__)                                          \
     }                                                                                             \
-    template <class Visitor>                                                                      \
-    void VisitFields(Visitor&& visitor) {                                                         \
-        VisitFieldPointers([&](const char* name, auto member) { visitor(name, this->*member); }); \
-    }                                                                                             \
-    template <class Visitor>                                                                      \
-    void VisitFields(Visitor&& visitor) const {                                                   \
-        VisitFieldPointers([&](const char* name, auto member) { visitor(name, this->*member); }); \
-    }
+    FG_FIELD_VISITORS
 
 // Maps a pointer to a base's member onto the same member seen from Derived.
 template <class Derived, class Base, class M>
