@@ -34,6 +34,16 @@ void SceneAnnouncer::Start() { Log::Info(_message); }
 
 void SceneAnnouncer::OnApplicationQuit() { Log::Info("Quitting: " + GetGameObject().Path()); }
 
+void LoadingBar::Update() {
+    SceneBootLoader* loader = _loader.Get();
+    if (!loader) return;
+    if (engine::Image* fill = _fill.Get()) fill->SetFillAmount(loader->Progress());
+    if (loader->Progress() < 1) return;
+    _doneFor += Time::UnscaledDeltaTime();
+    if (_doneFor >= _hideAfterSeconds) GetGameObject().SetActive(false);
+}
+
 REGISTER_COMPONENT(SceneBootLoader)
+REGISTER_COMPONENT(LoadingBar)
 REGISTER_COMPONENT(Spinner)
 REGISTER_COMPONENT(SceneAnnouncer)

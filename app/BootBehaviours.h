@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Image.h"
 #include "engine/serialization/Fields.h"
 
 // Loads the next scene additively and reports the progress; stands in the start scene.
@@ -38,4 +39,18 @@ public:
 
 private:
     std::string _message = "Scene started";
+};
+
+// Shows the boot loader's progress as the fill of an image, and hides its own
+// object a moment after the load finished.
+class LoadingBar : public engine::Behaviour {
+public:
+    void Update() override;
+    FIELDS(LoadingBar, _loader, _fill, _hideAfterSeconds)
+
+private:
+    engine::Handle<SceneBootLoader> _loader;
+    engine::Handle<engine::Image> _fill;
+    float _hideAfterSeconds = 0.3f;
+    float _doneFor = 0;
 };

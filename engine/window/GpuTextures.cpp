@@ -11,6 +11,19 @@
 namespace engine {
 namespace {
 
+// Loads a PNG as RGBA with the bottom row first, as GL wants; empty when it cannot.
+std::vector<std::uint8_t> LoadImageFile(const std::string& path, int& width, int& height) {
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!pixels) return {};
+    std::vector<std::uint8_t> flipped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(flipped.data() + row * static_cast<std::size_t>(height - 1 - y), pixels + row * static_cast<std::size_t>(y), row);
+    stbi_image_free(pixels);
+    return flipped;
+}
+
 GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool repeat) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -33,6 +46,8 @@ GpuTextures::GpuTextures() {
 
 GpuTextures::~GpuTextures() {
     for (auto& [key, entry] : _entries) Free(entry);
+    for (auto& [key, file] : _files)
+        if (file.texture) glDeleteTextures(1, &file.texture);
     glDeleteTextures(1, &_white);
 }
 
@@ -59,20 +74,14 @@ void GpuTextures::Upload(Entry& entry, const Texture& texture) {
     }
     const std::string relative = "textures/" + texture.Name() + ".png";
     const std::string path = Assets::PathOf(relative).string();
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
+    int width = 0, height = 0;
+    const std::vector<std::uint8_t> pixels = LoadImageFile(path, width, height);
+    if (pixels.empty()) {
         Log::Warning("Texture " + texture.Name() + " not found (" + relative + "); drawn white");
         entry.texture = 0;
         return;
     }
-    // Images are stored top row first; GL wants the bottom row first.
-    std::vector<std::uint8_t> flipped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(flipped.data() + row * static_cast<std::size_t>(height - 1 - y), pixels + row * static_cast<std::size_t>(y), row);
-    stbi_image_free(pixels);
-    entry.texture = MakeTexture(width, height, flipped.data(), repeat);
+    entry.texture = MakeTexture(width, height, pixels.data(), repeat);
 }
 
 GLuint GpuTextures::Sampled(const std::shared_ptr<Texture>& texture) {
@@ -123,6 +132,29 @@ const GpuTextures::Target& GpuTextures::TargetOf(const std::shared_ptr<RenderTex
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
     glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
     return target;
+}
+
+GLuint GpuTextures::SampledFile(const std::string& relativePath, int* width, int* height) {
+    auto it = _files.find(relativePath);
+    if (it == _files.end()) {
+        FileEntry file;
+        std::vector<std::uint8_t> pixels;
+        try {
+            pixels = LoadImageFile(Assets::PathOf(relativePath).string(), file.width, file.height);
+        } catch (const std::exception&) {
+            pixels.clear();  // a path leaving the data folder
+        }
+        if (pixels.empty()) {
+            Log::Warning("Image " + relativePath + " not found; drawn white");
+            file = {};
+        } else {
+            file.texture = MakeTexture(file.width, file.height, pixels.data(), false);
+        }
+        it = _files.emplace(relativePath, file).first;
+    }
+    if (width) *width = it->second.width;
+    if (height) *height = it->second.height;
+    return it->second.texture ? it->second.texture : _white;
 }
 
 void GpuTextures::Collect() {

@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
@@ -29,6 +30,8 @@ public:
     // The GL texture to sample; white when there is none.
     GLuint Sampled(const std::shared_ptr<Texture>& texture);
     GLuint White() const { return _white; }
+    // An image file under data/ (a sprite sheet's texture), loaded once; white when missing.
+    GLuint SampledFile(const std::string& relativePath, int* width, int* height);
     // The framebuffer of a render texture, made or remade to its size.
     const Target& TargetOf(const std::shared_ptr<RenderTexture>& texture);
     // Drops what belongs to textures nobody holds any more.
@@ -45,7 +48,13 @@ private:
     void Upload(Entry& entry, const Texture& texture);
     static void Free(Entry& entry);
 
+    struct FileEntry {
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+    };
     std::unordered_map<const Texture*, Entry> _entries;
+    std::unordered_map<std::string, FileEntry> _files;
     GLuint _white = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <unistd.h>
 #include <filesystem>
 #include <vector>
 
@@ -13,9 +15,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/GameWindow.h"
+#include "engine/app/Assets.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -43,6 +50,24 @@ Image LoadPng(const std::filesystem::path& file) {
     stbi_image_free(pixels);
     return image;
 }
+
+bool Near(const std::array<int, 3>& pixel, const std::array<int, 3>& expected, int tolerance = 12) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(pixel[i] - expected[i]) > tolerance) return false;
+    return true;
+}
+
+std::array<int, 3> Bytes(float r, float g, float b) {
+    return {static_cast<int>(r * 255 + 0.5f), static_cast<int>(g * 255 + 0.5f), static_cast<int>(b * 255 + 0.5f)};
+}
+
+// Where an element's rect transform puts it on the screen.
+Rect ScreenRectOf(const std::string& path) {
+    GameObject* element = EventSystem::FindByPath(path);
+    if (!element) { ADD_FAILURE() << "no element " << path; return {}; }
+    return dynamic_cast<RectTransform&>(element->GetTransform()).WorldRect();
+}
+
 
 class WindowSmoke : public ::testing::Test {
 protected:
@@ -115,4 +140,136 @@ TEST_F(WindowSmoke, TheLeftMouseButtonIsPointerZeroFromTheBottomLeft) {
     EXPECT_EQ(seen[0].action, PointerAction::Down);
     EXPECT_EQ(seen[0].position, (Vector2{40, 180 - 30}));
     EXPECT_EQ(seen[1].action, PointerAction::Up);
+}
+
+
+TEST_F(WindowSmoke, AClickInTheWindowTriggersAButton) {
+    SceneManager::RegisterScene("Menu", Json::parse(R"({"objects": [
+        {"name": "Canvas", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas"}],
+         "children": [
+            {"name": "Play", "transform": {"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [0, 0],
+                                           "_pivot": [0, 0], "_anchoredPosition": [200, 40], "_sizeDelta": [80, 30]},
+             "components": [{"type": "Image", "_color": [0, 1, 0, 1]},
+                            {"type": "Button", "_onClick": [{"target": {"ref": "/Canvas/Mark"}, "operation": "SetActive", "argument": true}]}]},
+            {"name": "Mark", "active": false, "transform": {"type": "RectTransform"}}]}]})"));
+    SceneManager::LoadScene("Menu");
+    engine.Step();
+    window.Render();
+    ASSERT_TRUE(window.SaveScreenshot(settings.screenshot));
+    const Image shot = LoadPng(settings.screenshot);
+    EXPECT_TRUE(Near(shot.At(205, 45), {0, 255, 0}));  // drawn where its rect transform says
+    EXPECT_FALSE(Near(shot.At(195, 45), {0, 255, 0}));
+
+    // Window coordinates run down from the top: the button's centre (240, 55) is at y = 180 - 55.
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 240;
+    event.button.y = 180 - 55;
+    SDL_PushEvent(&event);
+    window.PumpEvents();
+    engine.Step();
+    event.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&event);
+    window.PumpEvents();
+    engine.Step();
+    EXPECT_TRUE(EventSystem::FindByPath("/Canvas/Mark")->ActiveSelf());
+}
+
+// The game itself, started the way a player starts it but offscreen: the loading
+// bar first, then the main scene, each element where its rect transform says.
+namespace {
+
+std::filesystem::path GameExecutable() {
+    // build/<kind>/tests/tests-engine -> build/<kind>/app/fishing-game
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "fishing-game";
+}
+
+// Runs the game offscreen; returns its exit status.
+int RunGame(const std::filesystem::path& folder, const std::string& arguments) {
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + GameExecutable().string() +
+                                "' --width 320 --height 180 --seed 1 --data-dir '" + (folder / "save").string() + "' " +
+                                arguments + " > '" + (folder / "log.txt").string() + "' 2>&1";
+    return std::system(command.c_str());
+}
+
+// Where an element of a shipped scene lands on a 320x180 screen: the scene's
+// canvas alone (its object, without the game's own components) laid out here.
+void KeepLayoutOnly(Json& object) {
+    Json components = Json::array();
+    for (const Json& component : object.value("components", Json::array()))
+        for (const char* type : {"Canvas", "CanvasScaler", "Image", "Text"})
+            if (component["type"] == type) components.push_back(component);
+    object["components"] = components;
+    if (object.contains("children"))
+        for (Json& child : object["children"]) KeepLayoutOnly(child);
+}
+
+Rect ShippedRect(const std::string& sceneFile, const std::string& rootName, const std::string& path) {
+    Json scene = Assets::LoadJson("scenes/" + sceneFile);
+    Json kept = Json::array();
+    for (Json object : scene["objects"])
+        if (object.value("name", "") == rootName) {
+            KeepLayoutOnly(object);
+            kept.push_back(object);
+        }
+    Json only{{"objects", kept}};
+    SceneManager::RegisterScene("Layout", only);
+    SceneManager::LoadScene("Layout");
+    Engine::Current().Step(0.016f);
+    return ScreenRectOf(path);
+}
+
+}  // namespace
+
+TEST(WindowGame, OpensOnTheLoadingBarThenShowsTheMainScene) {
+    ASSERT_TRUE(std::filesystem::exists(GameExecutable())) << GameExecutable();
+    EngineOptions options;
+    options.screenWidth = 320;
+    options.screenHeight = 180;
+    options.dataRoot = FG_DATA_DIR;
+    Engine layout(options);
+    const Rect bar = ShippedRect("StartScene.json", "LoadingCanvas", "/LoadingCanvas/Bar");
+    const Rect button = ShippedRect("GameScene.json", "HUD", "/HUD/CastButton");
+    const Rect splashed = ShippedRect("GameScene.json", "HUD", "/HUD/Splashed");
+    ASSERT_GT(bar.width, 0);
+    ASSERT_GT(button.width, 0);
+
+    const auto folder = std::filesystem::temp_directory_path() / ("fishing-game-window-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+
+    // Frame 2: the start scene's loading bar.
+    ASSERT_EQ(RunGame(folder, "--frames 2 --screenshot '" + (folder / "loading.png").string() + "'"), 0);
+    const Image loading = LoadPng(folder / "loading.png");
+    ASSERT_EQ(loading.width, 320);
+    EXPECT_TRUE(Near(loading.At(bar.x + 1, bar.y + bar.height * 0.5f), Bytes(0.02f, 0.07f, 0.12f)));
+    EXPECT_TRUE(Near(loading.At(bar.x - 4, bar.y + bar.height * 0.5f), Bytes(0.06f, 0.16f, 0.26f)));
+
+    // Later: the main scene with its button, clicked by a scripted pointer.
+    {
+        std::ofstream script(folder / "click.json");
+        const Vector2 c = button.Center();
+        script << "[{\"time\": 0.9, \"type\": \"down\", \"x\": " << c.x << ", \"y\": " << c.y << "},"
+               << " {\"time\": 0.95, \"type\": \"up\", \"x\": " << c.x << ", \"y\": " << c.y << "}]";
+    }
+    ASSERT_EQ(RunGame(folder, "--frames 80 --input '" + (folder / "click.json").string() + "' --screenshot '" +
+                                  (folder / "main.png").string() + "'"),
+              0);
+    const Image main = LoadPng(folder / "main.png");
+    ASSERT_EQ(main.width, 320);
+    const std::array<int, 3> yellow = Bytes(0.98f, 0.74f, 0.2f);
+    EXPECT_TRUE(Near(main.At(button.x + 2, button.y + 2), yellow));
+    EXPECT_FALSE(Near(main.At(button.x - 4, button.y + 2), yellow));
+    const auto sky = main.At(5, 175), sea = main.At(5, 5);
+    EXPECT_GT(sky[2], sky[0]);  // blue above and below: the world is drawn, not a blank screen
+    EXPECT_GT(sea[2], sea[0]);
+    // The click showed the message: light text pixels inside its rectangle.
+    int light = 0;
+    for (float x = splashed.x; x < splashed.x + splashed.width; x += 1)
+        for (float y = splashed.y; y < splashed.y + splashed.height; y += 1)
+            if (main.At(x, y)[0] > 200 && main.At(x, y)[1] > 200) ++light;
+    EXPECT_GT(light, 10);
+
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
 }
