@@ -83,11 +83,7 @@ std::uint8_t KindOf(const Component& component) {
     return kind;
 }
 
-struct SortGroup {
-    Canvas* canvas;
-    int order;
-    std::vector<UiDrawItem> items;
-};
+using SortGroup = UiSystem::SortGroup;
 
 struct VisitState {
     float alpha = 1;
@@ -106,7 +102,19 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 class Builder {
 public:
-    std::vector<SortGroup> groups;
+    explicit Builder(std::vector<SortGroup>& storage) : _storage(storage) {}
+    std::vector<SortGroup>& _storage;
+    std::size_t used = 0;
+
+    int AddGroup(Canvas* canvas, int order) {
+        if (used == _storage.size()) _storage.emplace_back();
+        SortGroup& group = _storage[used];
+        group.canvas = canvas;
+        group.order = order;
+        group.items.clear();
+        return static_cast<int>(used++);
+    }
+    SortGroup& Group(int index) { return _storage[static_cast<std::size_t>(index)]; }
 
     void Visit(GameObject& object, const Matrix4& parentWorld, const Rect& parentRect, VisitState state) {
         if (!object.ActiveSelf()) return;
@@ -141,10 +149,8 @@ public:
             const std::uint8_t kind = KindOf(*raw);
             if (kind & kCanvas) {
                 auto* canvas = static_cast<Canvas*>(raw);
-                if (canvas->Enabled() && canvas->OverrideSorting() && !groups.empty()) {
-                    groups.push_back({canvas, canvas->SortingOrder(), {}});
-                    state.group = static_cast<int>(groups.size()) - 1;
-                }
+                if (canvas->Enabled() && canvas->OverrideSorting() && used > 0)
+                    state.group = AddGroup(canvas, canvas->SortingOrder());
             } else if (kind & kGroup) {
                 auto* group = static_cast<CanvasGroup*>(raw);
                 if (!group->Enabled()) continue;
@@ -172,8 +178,9 @@ public:
             computeCorners();
             UiDrawItem item;
             item.graphic.Reset(graphic);
-            item.sortingCanvas = groups[static_cast<std::size_t>(state.group)].canvas;
-            item.sortingOrder = groups[static_cast<std::size_t>(state.group)].order;
+            SortGroup& group = Group(state.group);
+            item.sortingCanvas = group.canvas;
+            item.sortingOrder = group.order;
             item.corners = corners;
             item.bounds = bounds;
             item.axisAligned = axisAligned;
@@ -182,7 +189,7 @@ public:
             item.groupAlpha = state.alpha;
             item.raycastable = graphic->RaycastTarget() && state.blocksRaycasts;
             item.camera = state.camera;
-            groups[static_cast<std::size_t>(state.group)].items.push_back(item);
+            group.items.push_back(item);
         }
         for (const auto& child : object.Children()) Visit(*child, world, rect, state);
     }
@@ -198,11 +205,10 @@ void UiSystem::Rebuild() {
         if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas() && canvas->GetRectTransform())
             roots.push_back(canvas);
     }
-    Builder builder;
+    Builder builder(_groups);
     for (Canvas* root : roots) {
-        builder.groups.push_back({root, root->SortingOrder(), {}});
         VisitState state;
-        state.group = static_cast<int>(builder.groups.size()) - 1;
+        state.group = builder.AddGroup(root, root->SortingOrder());
         state.camera = root->WorldCamera();
         // The groups above the canvas still count.
         const CanvasGroup::Inherited above =
@@ -213,14 +219,14 @@ void UiSystem::Rebuild() {
         const Matrix4 parentWorld = parent ? parent->LocalToWorldMatrix() : Matrix4(1.0f);
         builder.Visit(root->GetGameObject(), parentWorld, root->GetRectTransform()->ParentRect(), state);
     }
-    std::vector<std::size_t> order(builder.groups.size());
+    std::vector<std::size_t> order(builder.used);
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return builder.groups[a].order < builder.groups[b].order; });
+                     [&](std::size_t a, std::size_t b) { return _groups[a].order < _groups[b].order; });
     _items.clear();
     _items.reserve(_reserve);
     for (std::size_t index : order) {
-        auto& items = builder.groups[index].items;
+        auto& items = _groups[index].items;
         _items.insert(_items.end(), items.begin(), items.end());
     }
     _reserve = std::max(_reserve, _items.size());

@@ -34,8 +34,16 @@ public:
 
     void Update() override;
 
+    // Items of one sorting root while the list is built (kept between builds for their storage).
+    struct SortGroup {
+        Canvas* canvas = nullptr;
+        int order = 0;
+        std::vector<UiDrawItem> items;
+    };
+
 private:
     std::vector<Handle<Canvas>> _canvases;
+    std::vector<SortGroup> _groups;
     std::vector<UiDrawItem> _items;
     std::size_t _reserve = 0;
     std::int64_t _builtFrame = -1;

@@ -58,7 +58,7 @@ TEST(Tween, FloatMovesThroughGetterAndSetterAfterItsDelay) {
 }
 
 TEST(Tween, SequenceFiresCallbacksInTimelineOrderEvenInOneLongFrame) {
-    for (const float frame : {0.05f, 10.0f}) {
+    for (const float frame : {0.05f, 10.0f}) {  // 10 s: everything passes in one tick
         TestEngine test;
         std::vector<std::string> order;
         float a = 0, b = 0;
@@ -76,7 +76,7 @@ TEST(Tween, SequenceFiresCallbacksInTimelineOrderEvenInOneLongFrame) {
         sequence->OnComplete([&] { order.push_back("sequence done"); });
         EXPECT_FLOAT_EQ(sequence->Duration(), 1.75f);
 
-        test.Step(60, frame);
+        for (int i = 0; i < 60; ++i) TweenManager::Current().Tick(frame, frame);
         EXPECT_EQ(order, (std::vector<std::string>{"start", "half of first", "first done", "after first", "second done",
                                                    "sequence done"}))
             << "frames of " << frame << " s";
