@@ -50,13 +50,15 @@ public:
     }
 };
 
-// Binds a test controller class for the life of the object.
+// Binds a test controller class for the life of the object. Nested ones must end in reverse order.
 class ScopedControllerBinding {
 public:
     template <class T>
     static ScopedControllerBinding Of(ControllerID id) {
         return ScopedControllerBinding(ControllerTable::MakeBinding<T>(id, TypeNameOf<T>()));
     }
+    // Leaves the ID unbound for the life of the object.
+    static ScopedControllerBinding Without(ControllerID id) { return ScopedControllerBinding(id); }
     explicit ScopedControllerBinding(ControllerBinding binding) : _id(binding.id) {
         _previous = ControllerTable::Override(_id, std::move(binding));
     }
@@ -70,6 +72,7 @@ public:
     }
 
 private:
+    explicit ScopedControllerBinding(ControllerID id) : _id(id) { _previous = ControllerTable::Override(_id, std::nullopt); }
     ControllerID _id;
     std::optional<ControllerBinding> _previous;
     bool _active = true;

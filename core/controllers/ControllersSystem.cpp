@@ -1,0 +1,292 @@
+#include "core/controllers/ControllersSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "core/helpers/Logger.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+namespace {
+
+// Each ID once, in the order of the list.
+std::vector<ControllerID> Distinct(const std::vector<ControllerID>& ids) {
+    std::vector<ControllerID> out;
+    std::unordered_set<ControllerID> seen;
+    for (ControllerID id : ids)
+        if (seen.insert(id).second) out.push_back(id);
+    return out;
+}
+
+template <class Call>
+void Guarded(Call&& call, const char* prompt, ControllerID id) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Logger::Error(std::string(error.what()), Format(prompt, id));
+    } catch (...) {
+        Logger::Error(std::string("unknown exception"), Format(prompt, id));
+    }
+}
+
+}  // namespace
+
+ControllersSystem::ControllersSystem() = default;
+
+ControllersSystem::~ControllersSystem() {
+    _subscriptions.Clear();
+    _controllers.clear();
+    _controllersPool.clear();
+    _owned.clear();
+}
+
+ControllersModel& ControllersSystem::Model() {
+    ControllersModel* model = _controllersModel.Get();
+    if (!model) throw std::logic_error("ControllersSystem has no ControllersModel");
+    return *model;
+}
+
+void ControllersSystem::OnEnable() {
+    _statesMachine = std::make_unique<ControllersStateMachine>(
+        [this](ControllerProcessingID kind, const std::vector<ControllerID>& ids) { ProcessModificator(kind, ids); });
+    _tutorialMachine = std::make_unique<ModificatorStateMachine<TutorialModificator>>(
+        [this](ControllerID id) { Activation(id); }, [this](ControllerID id) { Deactivation(id); },
+        [this](ControllerID id) { Startup(id); });
+    _locationMachine = std::make_unique<ModificatorStateMachine<LocationModificator>>(
+        [this](ControllerID id) { ConditionalActivation(id); }, [this](ControllerID id) { Deactivation(id); },
+        [this](ControllerID id) { Startup(id); });
+    _minigameMachine = std::make_unique<ModificatorStateMachine<MinigameModificator>>(
+        [this](ControllerID id) { ConditionalActivation(id); }, [this](ControllerID id) { ConditionalDeactivation(id); },
+        [this](ControllerID id) { ConditionalStartup(id); });
+
+    if (!_controllersModel) {
+        Log::Error("ControllersSystem: no ControllersModel is set up; no controller runs");
+        return;
+    }
+    if (!_controllerStatesProvider.provider) Log::Error("ControllersSystem: no controller states are set up");
+    _subscriptions.Clear();
+    _subscriptions.Add(Model().OnApplyState, [this](ControllersStateID id) { OnApplyStateHandler(id); });
+    _subscriptions.Add(Model().OnApplyModificator,
+                       [this](std::shared_ptr<ModificatorBase> modificator) { ApplyModificatorHandler(modificator); });
+    Model().ApplyState(ControllersModel::InitialControllersStateID);
+    Handle<ControllersModel> model = _controllersModel;
+    DoActionAfterFrame([model] {
+        if (model) model->ApplyState(ControllersModel::DefaultControllersStateID);
+    });
+}
+
+void ControllersSystem::OnDisable() { _subscriptions.Clear(); }
+
+void ControllersSystem::OnApplicationQuit() { DeactivationAll(); }
+
+Routine ControllersSystem::AfterFrame(std::function<void()> action) {
+    co_await Wait::Frame();
+    action();
+}
+
+void ControllersSystem::DoActionAfterFrame(std::function<void()> action) { StartRoutine(AfterFrame(std::move(action))); }
+
+const std::vector<ControllerID>& ControllersSystem::AllControllerIDs() {
+    if (_allControllerIDs.empty()) _allControllerIDs = ControllerTable::BoundIDs();
+    return _allControllerIDs;
+}
+
+IController* ControllersSystem::ActiveController(ControllerID id) const {
+    auto found = _controllers.find(id);
+    return found == _controllers.end() ? nullptr : found->second;
+}
+
+IController* ControllersSystem::PooledController(ControllerID id) const {
+    auto found = _controllersPool.find(id);
+    return found == _controllersPool.end() ? nullptr : found->second;
+}
+
+IController* ControllersSystem::GetNew(ControllerID id) {
+    if (auto pooled = _controllersPool.find(id); pooled != _controllersPool.end()) {
+        IController* controller = pooled->second;
+        _controllersPool.erase(pooled);
+        return controller;  // keeps the links injected when it was made
+    }
+    return Create(id);
+}
+
+IController* ControllersSystem::Create(ControllerID id) {
+    const ControllerBinding* binding = ControllerTable::Find(id);
+    if (!binding) {
+        Log::Error("Error here");
+        Log::Error(Format("ControllersSystem: no controller class is bound to {0}; it stays off", id));
+        return nullptr;
+    }
+    IController* controller = nullptr;
+    if (binding->isComponent) {
+        try {
+            controller = binding->addComponent(GetGameObject());
+            if (auto* component = dynamic_cast<Component*>(controller)) _components[id] = Handle<Component>(component);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            Log::Error(binding->className);
+        }
+    } else {
+        auto instance = binding->createPlain();
+        controller = instance.get();
+        _owned[id] = std::move(instance);
+    }
+    if (!controller) return nullptr;
+    if (InjectionSystem* injection = _injectionSystem.Get())
+        injection->Inject(*controller);
+    else
+        Log::Error(Format("ControllersSystem: no InjectionSystem to inject {0}", id));
+    return controller;
+}
+
+void ControllersSystem::Activation(ControllerID id) {
+    ControllersModel& model = Model();
+    if (model.ActiveControllerIDs.contains(id)) return;
+    IController* controller = GetNew(id);
+    if (!controller) return;
+    Guarded([controller] { controller->Enable(); }, "Exception on Enable controller {0}: ", id);
+    // A controller whose Enable failed still counts as active.
+    _controllers[id] = controller;
+    model.ActiveControllerIDs.insert(id);
+}
+
+void ControllersSystem::Startup(ControllerID id) {
+    ControllersModel& model = Model();
+    if (!model.ActiveControllerIDs.contains(id)) return;
+    if (model.StartedControllersIDs.contains(id)) {
+        Log::Error(Format("Blocked {0}. Startup in already started controller", id));
+        return;
+    }
+    IController* controller = ActiveController(id);
+    if (!controller) return;
+    bool started = false;
+    Guarded(
+        [&] {
+            controller->Start();
+            started = true;
+        },
+        "Exception on Start controller {0}: ", id);
+    if (started) model.StartedControllersIDs.insert(id);
+}
+
+void ControllersSystem::Deactivation(ControllerID id) {
+    ControllersModel& model = Model();
+    if (!model.ActiveControllerIDs.contains(id)) return;
+    IController* controller = ActiveController(id);
+    if (controller) Guarded([controller] { controller->Disable(); }, "Exception on Disable controller {0}: ", id);
+    _controllers.erase(id);
+    model.ActiveControllerIDs.erase(id);
+    model.StartedControllersIDs.erase(id);
+    if (auto component = _components.find(id); component != _components.end()) {
+        if (Component* live = component->second.Get()) Object::Destroy(live);
+        _components.erase(component);
+    } else if (controller) {
+        _controllersPool[id] = controller;
+    }
+}
+
+void ControllersSystem::DeactivationAll() {
+    if (!_controllersModel) return;
+    const std::vector<ControllerID> active(Model().ActiveControllerIDs.begin(), Model().ActiveControllerIDs.end());
+    for (ControllerID id : active) Deactivation(id);
+}
+
+void ControllersSystem::ConditionalActivation(ControllerID id) {
+    if (_tutorialMachine && _tutorialMachine->DeActivatedController(id)) {
+        Log::Info(Format("<color=red>Tutorial modificator blocked {0} activation </color>", id));
+        return;
+    }
+    Activation(id);
+}
+
+void ControllersSystem::ConditionalDeactivation(ControllerID id) {
+    if (_tutorialMachine && _tutorialMachine->ActivatedController(id)) {
+        Log::Info(Format("<color=red>Tutorial modificator blocked {0} deactivation </color>", id));
+        return;
+    }
+    Deactivation(id);
+}
+
+void ControllersSystem::ConditionalStartup(ControllerID id) {
+    if (_tutorialMachine && _tutorialMachine->DeActivatedController(id)) {
+        Log::Info(Format("<color=red>Tutorial modificator blocked {0} startup </color>", id));
+        return;
+    }
+    Startup(id);
+}
+
+void ControllersSystem::SwitchOnAndStart(const std::vector<ControllerID>& ids) {
+    for (ControllerID id : ids) Activation(id);
+    for (ControllerID id : ids) Startup(id);
+}
+
+void ControllersSystem::EnableOnlyThese(const std::vector<ControllerID>& ids) {
+    const std::vector<ControllerID> list = Distinct(ids);
+    const std::unordered_set<ControllerID> wanted(list.begin(), list.end());
+    const std::vector<ControllerID> active(Model().ActiveControllerIDs.begin(), Model().ActiveControllerIDs.end());
+    for (ControllerID id : active)
+        if (!wanted.contains(id)) Deactivation(id);
+    std::vector<ControllerID> switchOn;
+    for (ControllerID id : list)
+        if (!Model().ActiveControllerIDs.contains(id)) switchOn.push_back(id);
+    SwitchOnAndStart(switchOn);
+}
+
+void ControllersSystem::EnableNotThese(const std::vector<ControllerID>& ids) {
+    const std::vector<ControllerID> list = Distinct(ids);
+    for (ControllerID id : list)
+        if (Model().ActiveControllerIDs.contains(id)) Deactivation(id);
+    const std::unordered_set<ControllerID> excluded(list.begin(), list.end());
+    std::vector<ControllerID> switchOn;
+    for (ControllerID id : AllControllerIDs())
+        if (!excluded.contains(id) && !Model().ActiveControllerIDs.contains(id)) switchOn.push_back(id);
+    SwitchOnAndStart(switchOn);
+}
+
+void ControllersSystem::AddThese(const std::vector<ControllerID>& ids) {
+    for (ControllerID id : ids) Activation(id);
+    for (ControllerID id : ids) Startup(id);
+}
+
+void ControllersSystem::RemoveThese(const std::vector<ControllerID>& ids) {
+    for (ControllerID id : ids) Deactivation(id);
+}
+
+void ControllersSystem::ProcessModificator(ControllerProcessingID kind, const std::vector<ControllerID>& ids) {
+    switch (kind) {
+        case ControllerProcessingID::EnableOnlyThese: return EnableOnlyThese(ids);
+        case ControllerProcessingID::EnableNotThese: return EnableNotThese(ids);
+        case ControllerProcessingID::AddThese: return AddThese(ids);
+        case ControllerProcessingID::RemoveThese: return RemoveThese(ids);
+        default: throw std::logic_error("unknown controller processing kind " + EnumToString(kind));
+    }
+}
+
+void ControllersSystem::OnApplyStateHandler(ControllersStateID id) {
+    Logger::Log(id, "<color=orange>Apply: </color>");
+    if (id == ControllersStateID::None) {
+        DeactivationAll();
+        return;
+    }
+    if (!_controllerStatesProvider.provider) throw std::logic_error("no controller states to apply " + EnumToString(id));
+    _statesMachine->SetState((*_controllerStatesProvider.provider)[id]);
+}
+
+void ControllersSystem::ApplyModificatorHandler(const std::shared_ptr<ModificatorBase>& modificator) {
+    if (!modificator) throw std::logic_error("no modificator to apply");
+    Logger::Log(*modificator, "<color=orange>Apply: </color>");
+    if (auto location = std::dynamic_pointer_cast<LocationModificator>(modificator))
+        _locationMachine->SetState(location);
+    else if (auto minigame = std::dynamic_pointer_cast<MinigameModificator>(modificator))
+        _minigameMachine->SetState(minigame);
+    else if (auto tutorial = std::dynamic_pointer_cast<TutorialModificator>(modificator))
+        _tutorialMachine->SetState(tutorial);
+    else
+        throw std::logic_error("a modificator of an unknown kind: " + modificator->ToString());
+}
+
+REGISTER_COMPONENT_AS(ControllersSystem, "ControllersSystem")
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The developer settings asset "SO_Settings_Editor" (data/assets/SO_Settings_Editor.json),
+// loaded on first use and kept. debugControllersSettings() is true only in a development
+// build (--dev) whose asset has "_debugControllersSettings": true.
+#include "core/Game.h"
+
+namespace game {
+
+class EditorGameSettings {
+public:
+    static EditorGameSettings& Instance();
+    // Forgets the loaded asset so the next Instance() reads it again (tests, data reloads).
+    static void Reset();
+
+    bool debugControllersSettings() const;
+
+    bool _debugControllersSettings = false;
+    FIELDS(EditorGameSettings, _debugControllersSettings)
+};
+
+}  // namespace game
