@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/views/ViewAnimateBase.h"
 #include "core/views/ViewControllerFacade.h"
 #include "core/views/ViewEnableController.h"
 #include "tests/core/ViewsTestScene.h"
@@ -102,4 +103,26 @@ TEST(ViewControllerBase, WrongViewOrDataTypeIsACastError) {
     EXPECT_THROW(controller.Set(std::make_shared<OtherData>()), std::bad_cast);
     controller.Enable(nullptr);  // none stays none
     EXPECT_EQ(controller.View(), nullptr);
+}
+
+TEST(ViewAnimateBase, WithoutAnimatorReportsAtOnceWithOneOnlyWhenTheAnimationCalls) {
+    ViewsScene scene;
+    auto* object = GameObject::Create("Animated");
+    auto* view = object->AddComponent<ViewAnimateBase>();
+    int shown = 0, hidden = 0;
+    view->OnShow().Subscribe([&](IView&) { ++shown; });
+    view->OnHide().Subscribe([&](IView&) { ++hidden; });
+    view->Show();
+    view->Hide();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 1);
+    view->SetAnimator(object->AddComponent<Animator>());
+    view->Show();
+    view->Hide();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 1);
+    view->_Show();
+    view->_Hide();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(hidden, 2);
 }

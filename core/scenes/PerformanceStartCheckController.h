@@ -1,0 +1,38 @@
+#pragma once
+// The first-start frame-rate probe: after a delay it takes 8 samples of the smoothed frame
+// rate, 0.2 s apart, then marks the check done (which lets the start scene go). A slow device
+// (at least 4 of the 8 samples at or below LowFPS) is reported; lowering the graphics preset
+// belongs to the graphics settings. A probe stopped by a disable runs again at the next enable.
+#include "core/controllers/IController.h"
+#include "core/frameloop/CoroutineModel.h"
+#include "core/scenes/PerformanceStartCheckModel.h"
+
+namespace game {
+
+class IPerformanceStartCheckController {
+public:
+    virtual ~IPerformanceStartCheckController() = default;
+};
+
+class PerformanceStartCheckController : public IController, public IPerformanceStartCheckController {
+public:
+    static constexpr int SampleCount = 8;
+    static constexpr float SampleInterval = 0.2f;
+
+    void Enable() override;
+    void Start() override {}
+    void Disable() override;
+
+    // The last probe's verdict: true when the device counted as slow.
+    bool LowPerformance() const { return _lowPerformance; }
+
+    Inject<PerformanceStartCheckModel> performanceStartCheckModel{this};
+    Inject<CoroutineModel> coroutineModel{this};
+
+private:
+    Routine Probe();
+    int _routineId = -1;
+    bool _lowPerformance = false;
+};
+
+}  // namespace game

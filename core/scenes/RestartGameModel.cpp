@@ -1,0 +1,9 @@
+#include "core/scenes/RestartGameModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+REGISTER_COMPONENT_AS(RestartGameModel, "RestartGameModel", OPERATION(RestartGameModel, RestartGame))
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/frameloop/CoroutineModel.h"
+#include "core/injection/ModelsSystem.h"
+#include "core/scenes/PerformanceStartCheckController.h"
+#include "core/scenes/UnloadStartSceneController.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/TestEngine.h"
+
+using namespace game;
+
+namespace {
+
+Json CheckScene() {
+    return Json::parse(R"({ "objects": [ { "name": "Core", "components": [
+        { "type": "StorageModel" },
+        { "type": "ModelsSystem", "_models": [ { "field": "_storageModel", "object": { "ref": "/Core" } } ] },
+        { "type": "CoroutineModel" }, { "type": "PerformanceStartCheckModel" } ] } ] })");
+}
+
+// The start scene (build index 0) with the main scene loaded over it, as after loading.
+struct StartUpScene {
+    explicit StartUpScene(bool checkedBefore = false) {
+        if (checkedBefore) {
+            PerformanceStartCheckModel::Data saved;
+            std::ofstream(engine.DataDir() / saved.UUID()) << R"({"performanceChecked":true})";
+        }
+        SceneManager::RegisterScene("StartScene", Json{{"objects", Json::array()}});
+        SceneManager::RegisterScene("GameScene", CheckScene());
+        SceneManager::LoadScene("StartScene");
+        auto load = SceneManager::LoadSceneAsync("GameScene");
+        engine.StepUntil([&] { return load->IsDone(); });
+        SceneManager::SetActiveScene(load->GetScene());
+        model = SceneManager::FindObjectOfType<PerformanceStartCheckModel>();
+        unload.performanceStartCheckModel.Assign(model);
+        probe.performanceStartCheckModel.Assign(model);
+        probe.coroutineModel.Assign(SceneManager::FindObjectOfType<CoroutineModel>());
+    }
+    bool StartSceneLoaded() const { return SceneManager::GetSceneByBuildIndex(0) != nullptr; }
+    TestEngine engine;
+    PerformanceStartCheckModel* model = nullptr;
+    UnloadStartSceneController unload;
+    PerformanceStartCheckController probe;
+};
+
+}  // namespace
+
+TEST(SceneLoading, StartSceneIsUnloadedWhenTheFirstStartCheckFinishes) {
+    StartUpScene scene;
+    ASSERT_EQ(SceneManager::BuildIndexOf("StartScene"), 0);
+    scene.unload.Enable();
+    scene.engine.Step(3);
+    EXPECT_TRUE(scene.StartSceneLoaded());
+    scene.model->SetPerformanceChecked(true);
+    scene.engine.Step();
+    EXPECT_FALSE(scene.StartSceneLoaded());
+    // A second completion finds nothing to unload.
+    scene.model->SetPerformanceChecked(true);
+    scene.engine.Step();
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "GameScene");
+}
+
+TEST(SceneLoading, SavedCheckUnloadsTheStartSceneAtOnceAndSkipsTheProbe) {
+    StartUpScene scene(true);
+    scene.probe.Enable();
+    scene.unload.Enable();
+    scene.engine.Step();
+    EXPECT_FALSE(scene.StartSceneLoaded());
+    EXPECT_FALSE(scene.probe.LowPerformance());
+}
+
+TEST(SceneLoading, ProbeJudgesTheFrameRateThenMarksTheCheckDoneAndSavesIt) {
+    struct Case {
+        float frame;
+        bool low;
+    };
+    for (const Case& c : {Case{1.0f / 60.0f, false}, Case{0.05f, true}}) {  // 60 and 20 frames per second
+        StartUpScene scene;
+        scene.unload.Enable();
+        scene.probe.Enable();
+        // The delay plus eight samples 0.2 s apart: 2.6 s.
+        scene.engine.Step(static_cast<int>(2.4f / c.frame), c.frame);
+        EXPECT_FALSE(scene.model->PerformanceChecked()) << c.frame;
+        EXPECT_TRUE(scene.engine.StepUntil([&] { return !scene.StartSceneLoaded(); }, 200, c.frame)) << c.frame;
+        EXPECT_TRUE(scene.model->PerformanceChecked()) << c.frame;
+        EXPECT_EQ(scene.probe.LowPerformance(), c.low) << c.frame;
+        ModelsSystem::Instance()->Get<StorageModel>()->SaveChanged();
+        std::ifstream file(scene.engine.DataDir() / PerformanceStartCheckModel::Data().UUID());
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("\"performanceChecked\":true"), std::string::npos) << text;
+    }
+}
+
+TEST(SceneLoading, ProbeStoppedByADisableIsNotDoneAndRunsAgain) {
+    StartUpScene scene;
+    scene.probe.Enable();
+    scene.engine.Step(60);
+    scene.probe.Disable();
+    scene.engine.Step(300);
+    EXPECT_FALSE(scene.model->PerformanceChecked());
+    scene.probe.Enable();
+    EXPECT_TRUE(scene.engine.StepUntil([&] { return scene.model->PerformanceChecked(); }, 400));
+}
