@@ -1,0 +1,5 @@
+#include "engine/pool/PooledObject.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT_AS(engine::PooledObject, "PooledObject")
