@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/helpers/Logger.h"
+#include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -67,6 +68,7 @@ void ControllersSystem::OnEnable() {
     }
     if (!_controllerStatesProvider.provider) Log::Error("ControllersSystem: no controller states are set up");
     _subscriptions.Clear();
+    _subscriptions.Add(Application::OnQuit(), [this] { OnApplicationQuitted(); });
     _subscriptions.Add(Model().OnApplyState, [this](ControllersStateID id) { OnApplyStateHandler(id); });
     _subscriptions.Add(Model().OnApplyModificator,
                        [this](std::shared_ptr<ModificatorBase> modificator) { ApplyModificatorHandler(modificator); });
@@ -79,7 +81,10 @@ void ControllersSystem::OnEnable() {
 
 void ControllersSystem::OnDisable() { _subscriptions.Clear(); }
 
-void ControllersSystem::OnApplicationQuit() { DeactivationAll(); }
+// Every controller is switched off on quit only after every component's own quit step, so
+// the quit listeners of the controllers (the autosave's quit save) always run first, whatever
+// the order of the scene's components.
+void ControllersSystem::OnApplicationQuitted() { DeactivationAll(); }
 
 Routine ControllersSystem::AfterFrame(std::function<void()> action) {
     co_await Wait::Frame();

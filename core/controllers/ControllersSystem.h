@@ -31,7 +31,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationQuit() override;
 
     void Activation(ControllerID id);
     void Deactivation(ControllerID id);
@@ -40,6 +39,8 @@ public:
     void ConditionalDeactivation(ControllerID id);
     void ConditionalStartup(ControllerID id);
     void DeactivationAll();
+    // After the application's quit callbacks: switches every controller off.
+    void OnApplicationQuitted();
     void ProcessModificator(ControllerProcessingID kind, const std::vector<ControllerID>& ids);
 
     void OnApplyStateHandler(ControllersStateID id);

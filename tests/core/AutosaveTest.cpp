@@ -7,6 +7,8 @@
 #include "core/autosave/AutosaveController.h"
 #include "core/injection/InjectionSystem.h"
 #include "engine/app/Application.h"
+#include "engine/app/Assets.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
@@ -172,4 +174,34 @@ TEST(Autosave, SwitchedOffItSavesNothingAndKeepsItsCounter) {
     Application::NotifyQuit();
     EXPECT_EQ(scene.Saved(scene.record), -1);
     EXPECT_EQ(scene.controller.TickChanged(), 25.0f);
+}
+
+// The main scene with its controllers system moved in front of every other object, so its
+// components hear the quit before the application callbacks do.
+TEST(Autosave, QuitSaveRunsBeforeTheControllersAreSwitchedOffWhateverTheSceneOrder) {
+    TestEngine engine;
+    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    Json& objects = scene["objects"];
+    // Only the game's own objects: the app's demo components are not in the test executable.
+    Json kept = Json::array();
+    for (const Json& object : objects)
+        if (object["name"] == "Core" || object["name"] == "Systems" || object["name"] == "Views" ||
+            object["name"] == "ViewsCanvas" || object["name"] == "PopupCanvas")
+            kept.push_back(object);
+    objects = kept;
+    Json& core = objects[0];
+    ASSERT_EQ(core["name"], "Core");
+    Json controllers = core["children"][0];
+    ASSERT_EQ(controllers["name"], "Controllers");
+    core["children"].erase(0);
+    objects.insert(objects.begin(), controllers);
+    SceneManager::RegisterScene("ControllersFirst", scene);
+    SceneManager::LoadScene("ControllersFirst");
+    engine.Step(3);
+    auto* clock = SceneManager::FindObjectOfType<GameTimeModel>();
+    ASSERT_NE(clock, nullptr);
+    const auto file = engine.DataDir() / clock->GetData().UUID();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    engine.Get().Shutdown();
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
