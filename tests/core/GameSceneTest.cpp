@@ -30,8 +30,9 @@ TEST(GameScene, HoldsTheCoreAndAppliesInitThenDefaultOneFrameLater) {
     Json scene = Assets::LoadJson("scenes/GameScene.json");
     Json core = Json::array();
     for (const auto& object : scene["objects"])
-        if (object.value("name", "") == "Core") core.push_back(object);
-    ASSERT_EQ(core.size(), 1u);
+        for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas"})
+            if (object.value("name", "") == name) core.push_back(object);
+    ASSERT_EQ(core.size(), 5u);
     SceneManager::RegisterScene("GameScene", Json{{"objects", core}});
     SceneManager::LoadScene("GameScene");
     EXPECT_EQ(log.Count("[iLoggeri]<color=orange>Apply: </color>[Init]"), 1);
@@ -49,6 +50,8 @@ TEST(GameScene, HoldsTheCoreAndAppliesInitThenDefaultOneFrameLater) {
     EXPECT_NE(models->Get<GameUpdateModel>("_gameUpdateModel"), nullptr);
 
     NeedsCoreModels receiver;
+    // The core models come from links (controllers of the scene may have searched for others).
+    const int searchesBefore = injection->SearchCount();
     injection->Inject(receiver);
     EXPECT_NE(receiver.storage.Get(), nullptr);
     EXPECT_EQ(receiver.controllers.Get(), SceneManager::FindObjectOfType<ControllersModel>());
@@ -57,5 +60,5 @@ TEST(GameScene, HoldsTheCoreAndAppliesInitThenDefaultOneFrameLater) {
     EXPECT_NE(receiver.callbacks.Get(), nullptr);
     EXPECT_EQ(receiver.injection.Get(), injection);
     EXPECT_EQ(log.Count("nothing to inject"), 0);
-    EXPECT_EQ(injection->SearchCount(), 0);
+    EXPECT_EQ(injection->SearchCount(), searchesBefore);
 }
