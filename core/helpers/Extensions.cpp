@@ -1,5 +1,7 @@
 #include "core/helpers/Extensions.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace game {
 
 bool Extensions::IsPositiveDiceRoll(float chance, std::string_view /*prefix*/) {
@@ -15,6 +17,11 @@ bool Extensions::InsideLayerMask(const GameObject& object, int layerMask) {
 void Extensions::SetLayerRecursively(GameObject& object, int layer) {
     object.SetLayer(layer);
     for (const auto& child : object.Children()) SetLayerRecursively(*child, layer);
+}
+
+void Extensions::SetOverrideSorting(Canvas& canvas, bool value) {
+    canvas.SetOverrideSorting(value);
+    canvas.SetSortingOrder(value ? 100 : 0);
 }
 
 std::string RichTextExtensions::AddCoinsIcon(std::string_view text, bool prefixSpace) {

@@ -13,6 +13,10 @@
 #include "core/helpers/Format.h"
 #include "engine/time/Random.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace game {
 
 namespace Extensions {
@@ -78,6 +82,10 @@ template <class T>
 void SafeDeactivateComponent(Component* component) {
     SafeDeactivateComponent<T>(component ? &component->GetGameObject() : nullptr);
 }
+
+// Lifts a canvas above the others (own sorting, order 100) or drops it back (order 0).
+// Our canvas hit-tests every canvas without a separate pointer-ray receiver, so none is added.
+void SetOverrideSorting(Canvas& canvas, bool value);
 
 }  // namespace Extensions
 

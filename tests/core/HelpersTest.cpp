@@ -7,6 +7,7 @@
 #include "core/helpers/Extensions.h"
 #include "core/helpers/Logger.h"
 #include "core/helpers/Provider.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/TestEngine.h"
 
 namespace game {
@@ -148,4 +149,16 @@ TEST(ControllerID, HasTheHundredAndThreeMembersWithGaps) {
     EXPECT_FALSE(EnumIsDefined(static_cast<ControllerID>(23)));
     EXPECT_FALSE(EnumIsDefined(static_cast<ControllerID>(51)));
     EXPECT_EQ(EnumToString(static_cast<ControllerID>(90)), "StepsStatisticController");
+}
+
+TEST(Extensions, OverrideSortingLiftsToOrderHundredAndBackToZero) {
+    TestEngine engine;
+    engine.EmptyScene();
+    auto* canvas = GameObject::Create("Highlight")->AddComponent<Canvas>();
+    Extensions::SetOverrideSorting(*canvas, true);
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_EQ(canvas->SortingOrder(), 100);
+    Extensions::SetOverrideSorting(*canvas, false);
+    EXPECT_FALSE(canvas->OverrideSorting());
+    EXPECT_EQ(canvas->SortingOrder(), 0);
 }
