@@ -19,7 +19,10 @@
 namespace engine {
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
+// One source, three programs: MODE 0 lit (the land too, tinted by the terrain
+// colours), 1 unlit, 2 water. Lighting and fog are worked out per vertex, which
+// a software renderer can afford at 1280x720; only the water shades per pixel.
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -28,97 +31,119 @@ uniform mat4 uViewProjection;
 uniform mat4 uView;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vWorld;
-out float vDepth;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vDepth = -(uView * world).z;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vWorld;
-in float vDepth;
-out vec4 fragColor;
-uniform int uMode;  // 0 lit, 1 unlit, 2 water, 3 terrain
-uniform vec4 uColor;
-uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform vec4 uFogColor;
 uniform vec4 uFog;  // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
+out vec2 vUv;
+out float vFogKeep;
+#if MODE == 0
+out vec3 vLight;
+#endif
+#if MODE == 2
+out vec2 vRipplePhase;
+out float vFresnel;
+out float vHighlight;
 uniform vec3 uCameraPosition;
-uniform vec4 uOceanReflection;
+uniform float uTime;
+#endif
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    float depth = -(uView * world).z;
+    float keep = 1.0;
+    if (uFog.x > 0.5) {
+        if (uFog.x < 1.5) keep = clamp((uFog.z - depth) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
+        else if (uFog.x < 2.5) keep = exp(-uFog.w * depth);
+        else keep = exp(-(uFog.w * depth) * (uFog.w * depth));
+    }
+    vFogKeep = keep;
+    vec3 n = normalize(uNormalMatrix * aNormal);
+#if MODE == 0
+    vec3 ambient = n.y > 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+    vLight = ambient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+#endif
+#if MODE == 2
+    // The surface's look per vertex; the ripples add their shimmer per pixel.
+    vec3 toCamera = normalize(uCameraPosition - world.xyz);
+    float facing = 1.0 - max(dot(n, toCamera), 0.0);
+    vFresnel = facing * facing * facing;
+    float highlight = max(dot(n, normalize(toCamera - uLightDirection)), 0.0);
+    highlight *= highlight; highlight *= highlight; highlight *= highlight; highlight *= highlight;
+    vHighlight = highlight;
+    vRipplePhase = vec2(world.x * 0.8 + world.z * 0.3 + uTime * 1.3, world.z * 0.7 - world.x * 0.2 + uTime * 1.1);
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec2 vUv;
+in float vFogKeep;
+#if MODE == 0
+in vec3 vLight;
+#endif
+#if MODE == 2
+in vec2 vRipplePhase;
+in float vFresnel;
+in float vHighlight;
+#endif
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform bool uTextured;
+uniform vec4 uFogColor;
 uniform vec4 uTerrainMultiplier;
 uniform vec4 uTerrainAddition;
+uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec4 uOceanReflection;
 uniform float uTime;
-uniform float uSpecular;
 void main() {
-    vec4 albedo = texture(uTexture, vUv) * uColor;
+    // Sampling costs a software renderer dearly: untextured surfaces skip it.
+    vec4 albedo = uTextured ? texture(uTexture, vUv) * uColor : uColor;
+#if MODE == 0
+    vec3 rgb = (albedo.rgb * uTerrainMultiplier.rgb + uTerrainAddition.rgb) * vLight;
+#elif MODE == 1
     vec3 rgb = albedo.rgb;
-    if (uMode != 1) {
-        vec3 n = normalize(vNormal);
-        vec3 toCamera = normalize(uCameraPosition - vWorld);
-        if (uMode == 2) {
-            n = normalize(n + 0.05 * vec3(sin(vWorld.x * 0.8 + uTime * 1.3) + sin(vWorld.z * 1.7 - uTime * 0.9), 0.0,
-                                          cos(vWorld.z * 0.6 + uTime * 1.1) + cos(vWorld.x * 1.3 + uTime * 0.7)));
-            float fresnel = pow(1.0 - max(dot(n, toCamera), 0.0), 4.0);
-            albedo.rgb = mix(albedo.rgb, uOceanReflection.rgb, fresnel);
-        } else if (uMode == 3) {
-            albedo.rgb = albedo.rgb * uTerrainMultiplier.rgb + uTerrainAddition.rgb;
-        }
-        vec3 ambient = n.y > 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        rgb = albedo.rgb * (ambient + uLightColor * diffuse);
-        if (uSpecular > 0.0) {
-            vec3 halfway = normalize(toCamera - uLightDirection);
-            rgb += uLightColor * uSpecular * pow(max(dot(n, halfway), 0.0), 64.0);
-        }
-    }
-    if (uFog.x > 0.5) {
-        float keep = 1.0;
-        if (uFog.x < 1.5) keep = clamp((uFog.z - vDepth) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
-        else if (uFog.x < 2.5) keep = exp(-uFog.w * vDepth);
-        else keep = exp(-(uFog.w * vDepth) * (uFog.w * vDepth));
-        rgb = mix(uFogColor.rgb, rgb, keep);
-    }
-    fragColor = vec4(rgb, albedo.a);
+#else
+    // Two moving ripples: where they tilt the surface away the sky shows more.
+    vec2 ripple = sin(vRipplePhase);
+    float shimmer = 0.5 + 0.25 * (ripple.x + ripple.y);
+    vec3 surface = mix(albedo.rgb, uOceanReflection.rgb, clamp(vFresnel * (0.6 + shimmer), 0.0, 1.0));
+    vec3 rgb = surface * (uAmbientSky + uLightColor * max(-uLightDirection.y, 0.0));
+    rgb += uLightColor * (0.5 * vHighlight * shimmer);
+#endif
+    fragColor = vec4(mix(uFogColor.rgb, rgb, vFogKeep), albedo.a);
 }
 )";
 
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vDirection;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = corner;
+    // The view direction is linear across the screen: work it out at the corners only.
+    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - uCameraPosition;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+in vec3 vDirection;
 out vec4 fragColor;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 void main() {
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - uCameraPosition);
-    float up = direction.y;
-    vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uGround, min(1.0, -up * 4.0));
+    float up = vDirection.y * inversesqrt(dot(vDirection, vDirection));
+    vec3 color = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uGround, min(1.0, -up * 4.0));
     fragColor = vec4(color, 1.0);
 }
 )";
@@ -152,10 +177,10 @@ void main() {
 Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 Vector4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
-int ModeOf(const std::string& shader) {
+// The program of a material's shader: 0 lit (also "Terrain"), 1 unlit, 2 water.
+int ProgramOf(const std::string& shader) {
     if (shader == "Unlit" || shader == "Sky") return 1;
     if (shader == "Water") return 2;
-    if (shader == "Terrain") return 3;
     return 0;
 }
 
@@ -171,6 +196,7 @@ struct WorldRenderer::Frame {
     Vector3 cameraRight{1, 0, 0};
     Vector3 cameraUp{0, 1, 0};
     std::shared_ptr<RenderTexture> target;
+    bool skyPending = false;
 
     bool Sees(const Vector3& centre, float radius) const {
         for (const Vector4& plane : planes)
@@ -180,17 +206,22 @@ struct WorldRenderer::Frame {
 };
 
 WorldRenderer::WorldRenderer(GpuTextures& textures) : _textures(textures) {
-    if (!_meshProgram.Build("mesh", kMeshVertex, kMeshFragment) || !_skyProgram.Build("sky", kSkyVertex, kSkyFragment) ||
-        !_coloredProgram.Build("colored", kColoredVertex, kColoredFragment))
+    for (int mode = 0; mode < 3; ++mode) {
+        const std::string prefix = "#version 330 core\n#define MODE " + std::to_string(mode) + "\n";
+        const std::string vertex = prefix + kMeshVertex, fragment = prefix + kMeshFragment;
+        GlProgram& p = _meshPrograms[static_cast<std::size_t>(mode)];
+        if (!p.Build("mesh " + std::to_string(mode), vertex.c_str(), fragment.c_str())) return;
+        _mesh[static_cast<std::size_t>(mode)] = {
+            p.Uniform("uModel"),          p.Uniform("uViewProjection"),   p.Uniform("uView"),
+            p.Uniform("uNormalMatrix"),   p.Uniform("uUvTransform"),      p.Uniform("uColor"),
+            p.Uniform("uTexture"),        p.Uniform("uLightDirection"),   p.Uniform("uLightColor"),
+            p.Uniform("uAmbientSky"),     p.Uniform("uAmbientEquator"),   p.Uniform("uAmbientGround"),
+            p.Uniform("uFogColor"),       p.Uniform("uFog"),              p.Uniform("uCameraPosition"),
+            p.Uniform("uOceanReflection"), p.Uniform("uTerrainMultiplier"), p.Uniform("uTerrainAddition"),
+            p.Uniform("uTime"),           p.Uniform("uTextured")};
+    }
+    if (!_skyProgram.Build("sky", kSkyVertex, kSkyFragment) || !_coloredProgram.Build("colored", kColoredVertex, kColoredFragment))
         return;
-    GlProgram& p = _meshProgram;
-    _mesh = {p.Uniform("uModel"),          p.Uniform("uViewProjection"),  p.Uniform("uView"),
-             p.Uniform("uNormalMatrix"),   p.Uniform("uUvTransform"),     p.Uniform("uMode"),
-             p.Uniform("uColor"),          p.Uniform("uTexture"),         p.Uniform("uLightDirection"),
-             p.Uniform("uLightColor"),     p.Uniform("uAmbientSky"),      p.Uniform("uAmbientEquator"),
-             p.Uniform("uAmbientGround"),  p.Uniform("uFogColor"),        p.Uniform("uFog"),
-             p.Uniform("uCameraPosition"), p.Uniform("uOceanReflection"), p.Uniform("uTerrainMultiplier"),
-             p.Uniform("uTerrainAddition"), p.Uniform("uTime"),           p.Uniform("uSpecular")};
     BuildShapes();
     glGenVertexArrays(1, &_emptyVao);
     glGenVertexArrays(1, &_coloredVao);
@@ -314,8 +345,9 @@ void WorldRenderer::DrawCamera(Camera& camera) {
 
     switch (camera.ClearFlags()) {
     case CameraClearFlags::Skybox:
+        // The sky is drawn after the opaque meshes, only where they left the far plane.
         glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(frame);
+        frame.skyPending = true;
         break;
     case CameraClearFlags::SolidColor: {
         const Color background = camera.BackgroundColor();
@@ -358,7 +390,8 @@ void WorldRenderer::DrawSky(const Frame& frame) {
     const Vector3 horizon = RenderSettings::Fog() ? Rgb(RenderSettings::FogColor())
                                                   : glm::mix(topRgb, Vector3(1.0f), 0.45f);
 
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -373,6 +406,7 @@ void WorldRenderer::DrawSky(const Frame& frame) {
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
 }
 
 void WorldRenderer::DrawMeshes(Frame& frame) {
@@ -382,6 +416,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         Matrix4 model;
         float distance;
         bool transparent;
+        int program;
     };
     std::vector<Item> items;
     items.reserve(state.renderers.size());
@@ -399,42 +434,30 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             continue;
         }
         const float distance = glm::dot(centre - frame.cameraPosition, centre - frame.cameraPosition);
-        items.push_back({mesh, model, distance, mesh->GetMaterial().GetColor().a < 0.999f});
+        items.push_back({mesh, model, distance, mesh->GetMaterial().GetColor().a < 0.999f,
+                         ProgramOf(mesh->GetMaterial().ShaderName())});
     }
     // Opaque by shape and texture so state changes stay few; transparent ones far to near.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.transparent) return a.distance > b.distance;
+        if (a.program != b.program) return a.program < b.program;
         if (a.renderer->Shape() != b.renderer->Shape()) return a.renderer->Shape() < b.renderer->Shape();
         return a.distance < b.distance;
     });
 
-    _meshProgram.Use();
-    const MeshUniforms& u = _mesh;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-    glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(frame.view));
-    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
-    glUniform1i(u.texture, 0);
-    glUniform1f(u.time, _time);
     Vector3 lightDirection{0, -1, 0};
     Vector3 lightColor{0, 0, 0};
     if (Light* sun = Light::Sun()) {
         lightDirection = glm::normalize(sun->Direction());
         lightColor = Rgb(sun->GetColor()) * sun->Intensity();
     }
-    glUniform3fv(u.lightDirection, 1, glm::value_ptr(lightDirection));
-    glUniform3fv(u.lightColor, 1, glm::value_ptr(lightColor));
     const float ambient = RenderSettings::AmbientIntensity();
     const Vector3 sky = Rgb(RenderSettings::AmbientSkyColor()) * ambient;
     const Vector3 equator = Rgb(RenderSettings::AmbientEquatorColor()) * ambient;
     const Vector3 groundColor = Rgb(RenderSettings::AmbientGroundColor()) * ambient;
-    glUniform3fv(u.ambientSky, 1, glm::value_ptr(sky));
-    glUniform3fv(u.ambientEquator, 1, glm::value_ptr(equator));
-    glUniform3fv(u.ambientGround, 1, glm::value_ptr(groundColor));
     const Vector4 fogColor = Rgba(RenderSettings::FogColor());
-    glUniform4fv(u.fogColor, 1, glm::value_ptr(fogColor));
     const float fogMode = RenderSettings::Fog() ? 1.0f + static_cast<float>(RenderSettings::GetFogMode()) : 0.0f;
-    glUniform4f(u.fog, fogMode, RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance(), RenderSettings::FogDensity());
 
     // Values the game sets for the water and the land.
     static const int oceanBaseId = Shader::PropertyToID("Ocean_ColorBase");
@@ -447,13 +470,34 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         return it == globals.end() ? fallback : it->second;
     };
     const Vector4 reflection = Rgba(global(oceanReflectionId, RenderSettings::SkyColor()));
-    glUniform4fv(u.oceanReflection, 1, glm::value_ptr(reflection));
     const Vector4 terrainMultiplier = Rgba(global(terrainMultiplierId, {1, 1, 1, 1}));
     const Vector4 terrainAddition = Rgba(global(terrainAdditionId, {0, 0, 0, 0}));
-    glUniform4fv(u.terrainMultiplier, 1, glm::value_ptr(terrainMultiplier));
-    glUniform4fv(u.terrainAddition, 1, glm::value_ptr(terrainAddition));
     const bool hasOceanBase = globals.contains(oceanBaseId);
     const Color oceanBase = global(oceanBaseId, {1, 1, 1, 1});
+
+    // Each program gets the frame's values the first time this camera uses it.
+    std::array<bool, 3> prepared{};
+    auto useProgram = [&](int program) {
+        const auto index = static_cast<std::size_t>(program);
+        _meshPrograms[index].Use();
+        if (prepared[index]) return;
+        prepared[index] = true;
+        const MeshUniforms& u = _mesh[index];
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+        glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(frame.view));
+        glUniform3fv(u.cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
+        glUniform1i(u.texture, 0);
+        glUniform1f(u.time, _time);
+        glUniform3fv(u.lightDirection, 1, glm::value_ptr(lightDirection));
+        glUniform3fv(u.lightColor, 1, glm::value_ptr(lightColor));
+        glUniform3fv(u.ambientSky, 1, glm::value_ptr(sky));
+        glUniform3fv(u.ambientEquator, 1, glm::value_ptr(equator));
+        glUniform3fv(u.ambientGround, 1, glm::value_ptr(groundColor));
+        glUniform4fv(u.fogColor, 1, glm::value_ptr(fogColor));
+        glUniform4f(u.fog, fogMode, RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance(),
+                    RenderSettings::FogDensity());
+        glUniform4fv(u.oceanReflection, 1, glm::value_ptr(reflection));
+    };
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -463,11 +507,24 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     glActiveTexture(GL_TEXTURE0);
 
     int boundShape = -1;
+    int boundProgram = -1;
     GLuint boundTexture = ~0u;
     bool blending = false;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    auto restoreMeshState = [&] {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(RenderSettings::InvertCulling() ? GL_CW : GL_CCW);
+        boundShape = -1;
+        boundProgram = -1;
+        boundTexture = ~0u;
+    };
     for (const Item& item : items) {
+        if (item.transparent && frame.skyPending) {
+            DrawSky(frame);
+            frame.skyPending = false;
+            restoreMeshState();
+        }
         MeshRenderer& renderer = *item.renderer;
         renderer.NotifyWillRender(*frame.camera);
         const Material& material = renderer.GetMaterial();
@@ -482,6 +539,12 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
                 glDepthMask(GL_TRUE);
             }
         }
+        const int program = ProgramOf(material.ShaderName());
+        if (program != boundProgram) {
+            useProgram(program);
+            boundProgram = program;
+        }
+        const MeshUniforms& u = _mesh[static_cast<std::size_t>(program)];
         const int shape = static_cast<int>(renderer.Shape());
         if (shape != boundShape) {
             glBindVertexArray(_shapes[static_cast<std::size_t>(shape)].vao);
@@ -491,22 +554,23 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         // A camera never samples the texture it is drawing into.
         if (texture && texture == frame.target) texture = nullptr;
         const GLuint glTexture = _textures.Sampled(texture);
+        glUniform1i(u.textured, glTexture != _textures.White());
         if (glTexture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, glTexture);
             boundTexture = glTexture;
         }
-        const int mode = ModeOf(material.ShaderName());
         Color color = material.GetColor();
-        if (mode == 2 && hasOceanBase) color = {oceanBase.r, oceanBase.g, oceanBase.b, color.a};
+        if (program == 2 && hasOceanBase) color = {oceanBase.r, oceanBase.g, oceanBase.b, color.a};
+        const bool terrain = material.ShaderName() == "Terrain";
+        glUniform4fv(u.terrainMultiplier, 1, glm::value_ptr(terrain ? terrainMultiplier : Vector4(1)));
+        glUniform4fv(u.terrainAddition, 1, glm::value_ptr(terrain ? terrainAddition : Vector4(0)));
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         const Vector2 scale = material.MainTextureScale();
         const Vector2 offset = material.MainTextureOffset();
         glUniform4f(u.uvTransform, scale.x, scale.y, offset.x, offset.y);
-        glUniform1i(u.mode, mode);
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
-        glUniform1f(u.specular, mode == 2 ? 0.6f : 0.0f);
         glDrawElements(GL_TRIANGLES, _shapes[static_cast<std::size_t>(shape)].indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.meshes;
     }
@@ -514,6 +578,10 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
+    if (frame.skyPending) {
+        DrawSky(frame);
+        frame.skyPending = false;
+    }
 }
 
 void WorldRenderer::AppendLine(const Frame& frame, const LineRenderer& line) {

@@ -48,9 +48,9 @@ private:
         float boundsRadius = 0;
     };
     struct MeshUniforms {
-        GLint model, viewProjection, view, normalMatrix, uvTransform, mode, color, texture, lightDirection,
-            lightColor, ambientSky, ambientEquator, ambientGround, fogColor, fog, cameraPosition, oceanReflection,
-            terrainMultiplier, terrainAddition, time, specular;
+        GLint model, viewProjection, view, normalMatrix, uvTransform, color, texture, lightDirection, lightColor,
+            ambientSky, ambientEquator, ambientGround, fogColor, fog, cameraPosition, oceanReflection,
+            terrainMultiplier, terrainAddition, time, textured;
     };
     struct ColoredVertex {
         Vector3 position;
@@ -69,10 +69,10 @@ private:
     GpuTextures& _textures;
     bool _ready = false;
     std::array<ShapeBuffers, 6> _shapes{};
-    GlProgram _meshProgram;
+    std::array<GlProgram, 3> _meshPrograms;  // lit, unlit, water
     GlProgram _skyProgram;
     GlProgram _coloredProgram;
-    MeshUniforms _mesh{};
+    std::array<MeshUniforms, 3> _mesh{};
     GLuint _emptyVao = 0;
     GLuint _coloredVao = 0, _coloredVbo = 0;
     std::size_t _coloredCapacity = 0;

@@ -1,0 +1,92 @@
+// The main scene drawn at 1280x720 offscreen (Mesa's software renderer where
+// there is no GPU): one engine frame, the world and the canvas, swap and finish.
+// Reports the median frame time; the aim is 8 ms or less (120 frames a second).
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/app/Assets.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/WorldRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+// The shipped scene without the executable's own components, which the benchmark does not link.
+void DropUnknownComponents(Json& object) {
+    Json kept = Json::array();
+    for (const Json& component : object.value("components", Json::array()))
+        if (ComponentRegistry::Find(component.value("type", ""))) kept.push_back(component);
+    object["components"] = kept;
+    if (object.contains("children"))
+        for (Json& child : object["children"]) DropUnknownComponents(child);
+}
+
+void BM_RenderMainScene(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineOptions options;
+    options.dataRoot = FG_DATA_DIR;
+    options.headless = false;
+    options.screenWidth = 1280;
+    options.screenHeight = 720;
+    Engine engine(options);
+    GameWindow window;
+    WindowSettings settings;
+    std::string error;
+    if (!window.Open(settings, error)) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    for (Json& object : scene["objects"]) DropUnknownComponents(object);
+    SceneManager::RegisterScene("BenchGameScene", scene);
+    SceneManager::LoadScene("BenchGameScene");
+    for (int i = 0; i < 5; ++i) {
+        engine.Step(1.0f / 120.0f);
+        window.Render();
+        window.Present();
+    }
+    glFinish();
+
+    // Process CPU time counts the software renderer's threads too: a figure that
+    // holds when the machine is busy with other work and the wall clock does not.
+    auto processMilliseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    const double cpuStart = processMilliseconds();
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window.PumpEvents();
+        engine.Step(1.0f / 120.0f);
+        window.Render();
+        window.Present();
+        glFinish();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double cpuTotal = processMilliseconds() - cpuStart;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    if (!milliseconds.empty()) state.counters["cpu_ms_per_frame"] = cpuTotal / static_cast<double>(milliseconds.size());
+    if (!milliseconds.empty()) {
+        state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+        state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
+    }
+    state.counters["meshes"] = window.World().LastStats().meshes;
+    engine.Shutdown();
+}
+
+}  // namespace
+
+BENCHMARK(BM_RenderMainScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
