@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "core/frameloop/CoroutineModel.h"
 #include "core/injection/ModelsSystem.h"
+#include "core/scenes/LoadingSceneController.h"
 #include "core/scenes/PerformanceStartCheckController.h"
 #include "core/scenes/UnloadStartSceneController.h"
 #include "engine/scene/SceneManager.h"
@@ -103,4 +106,66 @@ TEST(SceneLoading, ProbeStoppedByADisableIsNotDoneAndRunsAgain) {
     EXPECT_FALSE(scene.model->PerformanceChecked());
     scene.probe.Enable();
     EXPECT_TRUE(scene.engine.StepUntil([&] { return scene.model->PerformanceChecked(); }, 400));
+}
+
+namespace {
+// The shipped start scene over a small main scene.
+struct LoadingRun {
+    LoadingRun() {
+        SceneManager::RegisterScene("GameScene", Json::parse(R"({ "objects": [ { "name": "Main" } ] })"));
+        SceneManager::LoadScene("StartScene");
+        view = SceneManager::FindObjectOfType<LoadingView>();
+    }
+    TestEngine engine;
+    LoadingView* view = nullptr;
+};
+}  // namespace
+
+TEST(SceneLoading, BarStartsAtZeroWaitsThenClimbsToFullAndTheMainSceneBecomesActive) {
+    LoadingRun run;
+    ASSERT_NE(run.view, nullptr);
+    run.engine.Step();  // the controller starts in the first frame
+    EXPECT_EQ(run.view->GetLoadingText()->GetText(), "0 %");
+    EXPECT_EQ(run.view->GetLoadingSlider()->Value(), 0.0f);
+    run.engine.Step(10, 0.016f);  // still inside the 0.2 s wait
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(run.view->GetLoadingText()->GetText(), "0 %");
+
+    std::vector<float> values;
+    const bool active = run.engine.StepUntil(
+        [&] {
+            values.push_back(run.view->GetLoadingSlider()->Value());
+            return SceneManager::GetActiveScene()->Name() == "GameScene";
+        },
+        100, 0.016f);
+    ASSERT_TRUE(active);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    for (float value : values) EXPECT_LE(value, 1.0f);
+    run.engine.Step();
+    EXPECT_EQ(run.view->GetLoadingSlider()->Value(), 1.0f);
+    EXPECT_EQ(run.view->GetLoadingText()->GetText(), "100 %");
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    // The loading screen switches itself off shortly after.
+    run.engine.Step(30, 0.016f);
+    EXPECT_FALSE(run.view->GetGameObject().ActiveSelf());
+}
+
+TEST(SceneLoading, ShownProgressIsTheLoadProgressOverNineTenthsClamped) {
+    struct Case {
+        float progress, shown;
+    };
+    for (const Case& c : {Case{0, 0}, Case{0.45f, 0.5f}, Case{0.9f, 1}, Case{1, 1}, Case{-0.1f, 0},
+                          Case{std::nanf(""), 0}})
+        EXPECT_FLOAT_EQ(LoadingSceneController::ShownProgress(c.progress), c.shown) << c.progress;
+    EXPECT_EQ(LoadingSceneController::FormatPercent(0.456f), "46 %");
+}
+
+TEST(SceneLoading, MissingMainSceneIsReportedAndTheStartSceneStays) {
+    TestEngine engine;
+    LogCapture log;
+    SceneManager::LoadScene("StartScene");
+    SceneManager::FindObjectOfType<LoadingSceneController>()->SetMainSceneName("NoSuchScene");
+    engine.Step(60, 0.016f);
+    EXPECT_GE(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "StartScene");
 }
