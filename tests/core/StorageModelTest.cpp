@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/app/Application.h"
@@ -316,4 +317,31 @@ TEST(StorageModel, DefaultStorageWritesIntoThePersistentDataFolder) {
     coins.SetCoins(4);
     EXPECT_TRUE(std::filesystem::exists(Application::PersistentDataPath() / "coins-default"));
     EXPECT_EQ(Application::PersistentDataPath(), engine.DataDir());
+}
+
+TEST(StorageFiles, EachFailureIsLoggedWithItsFixedTextAndThrownAgain) {
+    TestEngine engine;
+    StorageFolder folder(engine.DataDir());
+    SampleRecord longName(std::string(300, 'n'));  // too long for a file name: the check itself fails
+    SampleRecord blocked("blocked");
+    std::filesystem::create_directories(engine.DataDir() / "blocked" / "inside");
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        std::string start;
+    };
+    const Case cases[] = {
+        {"check", [&] { folder.IsHasSave(longName); }, "Can`t Check IsHasSave storage_test::SampleRecord " + longName.UUID() + ", "},
+        {"save", [&] { folder.Save(blocked); }, "Can`t save storage_test::SampleRecord blocked, "},
+        {"load", [&] { folder.Load(blocked); }, "Can`t load storage_test::SampleRecord blocked, "},
+        {"clear", [&] { folder.Clear(blocked); }, "Can`t Clear  storage_test::SampleRecord blocked, "},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_ANY_THROW(c.call()) << c.name;
+        ASSERT_EQ(log.CountLevel(LogLevel::Error), 1) << c.name;
+        EXPECT_EQ(log.Entries()[0].message.rfind(c.start, 0), 0u) << c.name << ": " << log.Entries()[0].message;
+        EXPECT_GT(log.Entries()[0].message.size(), c.start.size()) << c.name;  // the error's own text follows
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(engine.DataDir() / "blocked" / "inside"));  // nothing was set aside
 }
