@@ -6,14 +6,26 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/UiComponentKind.h"
 
 namespace engine {
+
+namespace {
+void CollectLayout(GameObject& object, std::vector<ContentSizeFitter*>& fitters, std::vector<LayoutGroup*>& groups) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& component : object.Components()) {
+        const std::uint16_t kind = UiKindOf(*component);
+        if (kind & kUiContentSizeFitter) fitters.push_back(static_cast<ContentSizeFitter*>(component.get()));
+        if (kind & kUiLayoutGroup) groups.push_back(static_cast<LayoutGroup*>(component.get()));
+    }
+    for (const auto& child : object.Children()) CollectLayout(*child, fitters, groups);
+}
+}  // namespace
 
 void LayoutGroup::LayoutTree(GameObject& root) {
     std::vector<ContentSizeFitter*> fitters;
     std::vector<LayoutGroup*> groups;
-    root.GetComponentsInChildren(fitters);
-    root.GetComponentsInChildren(groups);
+    CollectLayout(root, fitters, groups);
     for (auto it = fitters.rbegin(); it != fitters.rend(); ++it)
         if ((*it)->Enabled()) (*it)->Fit();
     for (LayoutGroup* group : groups)
@@ -23,10 +35,10 @@ void LayoutGroup::LayoutTree(GameObject& root) {
 Vector2 LayoutGroup::PreferredSizeOf(const RectTransform& child) {
     const GameObject& object = child.GetGameObject();
     Vector2 size = child.Size();
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) size = group->PreferredSize();
-    else if (auto* text = object.GetComponent<Text>(); text && text->Enabled())
+    if (auto* group = static_cast<LayoutGroup*>(FirstOfKind(object, kUiLayoutGroup))) size = group->PreferredSize();
+    else if (auto* text = static_cast<Text*>(FirstOfKind(object, kUiText)))
         size = {text->PreferredWidth(), text->PreferredHeight()};
-    if (auto* element = object.GetComponent<LayoutElement>(); element && element->Enabled()) {
+    if (auto* element = static_cast<LayoutElement*>(FirstOfKind(object, kUiLayoutElement))) {
         if (element->PreferredWidth() >= 0) size.x = element->PreferredWidth();
         if (element->PreferredHeight() >= 0) size.y = element->PreferredHeight();
     }
@@ -37,9 +49,10 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     for (const auto& child : GetGameObject().Children()) {
         if (!child->ActiveSelf()) continue;
-        auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform());
-        if (!rect) continue;
-        if (auto* element = child->GetComponent<LayoutElement>(); element && element->Enabled() && element->IgnoreLayout())
+        Transform& transform = child->GetTransform();
+        if (!(UiKindOf(transform) & kUiRectTransform)) continue;
+        auto* rect = static_cast<RectTransform*>(&transform);
+        if (auto* element = static_cast<LayoutElement*>(FirstOfKind(*child, kUiLayoutElement)); element && element->IgnoreLayout())
             continue;
         children.push_back(rect);
     }

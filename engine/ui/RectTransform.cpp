@@ -4,11 +4,13 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiComponentKind.h"
 
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    if (auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->GetRect();
+    const Transform* parent = Parent();
+    if (parent && (UiKindOf(*parent) & kUiRectTransform)) return static_cast<const RectTransform*>(parent)->GetRect();
     return {};
 }
 

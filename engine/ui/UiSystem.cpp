@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiComponentKind.h"
 
 namespace engine {
 
@@ -64,25 +65,6 @@ const std::vector<UiDrawItem>& UiSystem::DrawList() {
 
 namespace {
 
-// What a component is to the draw list, looked up once per concrete type: a
-// dynamic cast per component per element would cost more than the rest of the walk.
-enum KindBits : std::uint8_t { kNone = 0, kCanvas = 1, kGroup = 2, kMask = 4, kGraphic = 8, kRect = 16 };
-
-std::uint8_t KindOf(const Component& component) {
-    static std::vector<std::pair<const std::type_info*, std::uint8_t>> cache;
-    const std::type_info* type = &typeid(component);
-    for (const auto& [known, kind] : cache)
-        if (known == type) return kind;
-    std::uint8_t kind = kNone;
-    if (dynamic_cast<const Canvas*>(&component)) kind |= kCanvas;
-    if (dynamic_cast<const CanvasGroup*>(&component)) kind |= kGroup;
-    if (dynamic_cast<const RectMask*>(&component)) kind |= kMask;
-    if (dynamic_cast<const Graphic*>(&component)) kind |= kGraphic;
-    if (dynamic_cast<const RectTransform*>(&component)) kind |= kRect;
-    cache.emplace_back(type, kind);
-    return kind;
-}
-
 using SortGroup = UiSystem::SortGroup;
 
 struct VisitState {
@@ -119,9 +101,21 @@ public:
     void Visit(GameObject& object, const Matrix4& parentWorld, const Rect& parentRect, VisitState state) {
         if (!object.ActiveSelf()) return;
         Transform& transform = object.GetTransform();
-        auto* rectTransform = (KindOf(transform) & kRect) ? static_cast<RectTransform*>(&transform) : nullptr;
+        auto* rectTransform = (UiKindOf(transform) & kUiRectTransform) ? static_cast<RectTransform*>(&transform) : nullptr;
         if (rectTransform) rectTransform->SyncWith(parentRect);
-        const Matrix4 world = parentWorld * transform.LocalMatrix();
+        Matrix4 world;
+        const Quaternion rotation = transform.LocalRotation();
+        if (rotation.w == 1 && rotation.x == 0 && rotation.y == 0 && rotation.z == 0) {
+            // Most elements only move and scale: no full matrix product for them.
+            const Vector3 position = transform.LocalPosition();
+            const Vector3 scale = transform.LocalScale();
+            world[0] = parentWorld[0] * scale.x;
+            world[1] = parentWorld[1] * scale.y;
+            world[2] = parentWorld[2] * scale.z;
+            world[3] = parentWorld[0] * position.x + parentWorld[1] * position.y + parentWorld[2] * position.z + parentWorld[3];
+        } else {
+            world = parentWorld * transform.LocalMatrix();
+        }
         const Rect rect = rectTransform ? rectTransform->RectIn(parentRect) : Rect{};
 
         std::array<Vector2, 4> corners{};
@@ -130,7 +124,8 @@ public:
         bool cornersReady = false;
         const auto computeCorners = [&] {
             if (cornersReady) return;
-            const auto corner = [&](float x, float y) { return Vector2(world * Vector4(x, y, 0, 1)); };
+            const Vector2 origin(world[3]), alongX(world[0]), alongY(world[1]);
+            const auto corner = [&](float x, float y) { return origin + alongX * x + alongY * y; };
             corners = {corner(rect.x, rect.y), corner(rect.x, rect.y + rect.height),
                        corner(rect.x + rect.width, rect.y + rect.height), corner(rect.x + rect.width, rect.y)};
             Vector2 min = corners[0], max = corners[0];
@@ -146,12 +141,12 @@ public:
         // Canvases, groups and masks of this object apply to its own graphics too.
         for (const auto& component : object.Components()) {
             Component* raw = component.get();
-            const std::uint8_t kind = KindOf(*raw);
-            if (kind & kCanvas) {
+            const std::uint16_t kind = UiKindOf(*raw);
+            if (kind & kUiCanvas) {
                 auto* canvas = static_cast<Canvas*>(raw);
                 if (canvas->Enabled() && canvas->OverrideSorting() && used > 0)
                     state.group = AddGroup(canvas, canvas->SortingOrder());
-            } else if (kind & kGroup) {
+            } else if (kind & kUiCanvasGroup) {
                 auto* group = static_cast<CanvasGroup*>(raw);
                 if (!group->Enabled()) continue;
                 if (group->IgnoreParentGroups()) {
@@ -160,7 +155,7 @@ public:
                 }
                 state.alpha *= group->Alpha();
                 state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-            } else if (kind & kMask) {
+            } else if (kind & kUiRectMask) {
                 auto* mask = static_cast<RectMask*>(raw);
                 if (!mask->Enabled()) continue;
                 computeCorners();
@@ -172,7 +167,7 @@ public:
             }
         }
         for (const auto& component : object.Components()) {
-            if (!(KindOf(*component) & kGraphic) || !rectTransform) continue;
+            if (!(UiKindOf(*component) & kUiGraphic) || !rectTransform) continue;
             auto* graphic = static_cast<Graphic*>(component.get());
             if (!graphic->Enabled()) continue;
             computeCorners();

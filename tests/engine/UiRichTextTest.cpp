@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/ui/NumberFormat.h"
+#include "engine/app/Log.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestEngine.h"
 
@@ -94,4 +96,32 @@ TEST(UiNumberFormat, IsTheSameOnEveryMachine) {
     EXPECT_EQ(NumberFormat::Grouped(999), "999");
     EXPECT_EQ(NumberFormat::Clock(3723), "01:02:03");
     std::setlocale(LC_ALL, "C");
+}
+
+TEST(UiSprites, RichTextIconsComeFromTheTextsSpriteSheet) {
+    TestEngine test;
+    const SpriteSheet* icons = SpriteLibrary::Current().Sheet("Icons");
+    ASSERT_NE(icons, nullptr);
+    const Sprite* pearl = icons->At(1);
+    ASSERT_NE(pearl, nullptr);
+    EXPECT_EQ(pearl->name, "pearl");
+    EXPECT_EQ(pearl->rect, (Rect{16, 0, 16, 16}));
+    EXPECT_EQ(pearl->texture, "sprites/Icons.png");
+    EXPECT_EQ(icons->At(4), nullptr) << "past the sheet";
+    EXPECT_EQ(icons->At(-1), nullptr);
+    EXPECT_EQ(SpriteLibrary::Current().Find("Icons/star"), icons->At(3));
+    EXPECT_EQ(SpriteLibrary::Current().Find("star"), nullptr) << "a sprite is named with its sheet";
+}
+
+TEST(UiSprites, BrokenOrMissingSheetIsLoggedOnceAndReadsAsNone) {
+    TestEngine::Options options;
+    options.dataRoot = FixturePath("ui");
+    TestEngine test(options);
+    LogCapture log;
+    EXPECT_EQ(SpriteLibrary::Current().Sheet("Broken"), nullptr);
+    EXPECT_EQ(SpriteLibrary::Current().Sheet("Broken"), nullptr);
+    EXPECT_EQ(SpriteLibrary::Current().Sheet("Missing"), nullptr);
+    EXPECT_EQ(log.Count("Sprite sheet Broken not loaded"), 1);
+    EXPECT_TRUE(log.Contains("a sprite needs a name"));
+    EXPECT_EQ(log.Count("Sprite sheet Missing not loaded"), 1);
 }
