@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/views/BaseInteractionView.h"
 #include "core/views/ViewAnimateBase.h"
 #include "core/views/ViewControllerFacade.h"
 #include "core/views/ViewEnableController.h"
@@ -125,4 +126,40 @@ TEST(ViewAnimateBase, WithoutAnimatorReportsAtOnceWithOneOnlyWhenTheAnimationCal
     view->_Hide();
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(hidden, 2);
+}
+
+namespace {
+class TestPrompt : public BaseInteractionView<ViewsTDotView> {
+public:
+    bool lookedAt = false;
+    ViewsSystem* views = nullptr;
+
+protected:
+    ViewsSystem* Views() const override { return views; }
+    ViewConfigID GetViewConfigID() const override { return ViewConfigID::Dot; }
+    bool IsLookedAt() const override { return lookedAt; }
+};
+}  // namespace
+
+TEST(BaseInteractionView, ShowsItsPromptWhileTheConditionHoldsAndClosesItWhenDisabled) {
+    ViewsScene scene;
+    auto* prompt = GameObject::Create("Campfire")->AddComponent<TestPrompt>();
+    prompt->views = scene.views;
+    prompt->UpdateViewVisible();
+    EXPECT_EQ(prompt->View(), nullptr);
+    prompt->lookedAt = true;
+    prompt->UpdateViewVisible();
+    prompt->UpdateViewVisible();
+    ASSERT_NE(prompt->View(), nullptr);
+    EXPECT_EQ(scene.views->ActiveViews(ViewConfigID::Dot).size(), 1u);
+    prompt->SetEnabled(false);
+    EXPECT_EQ(prompt->View(), nullptr);
+    EXPECT_FALSE(scene.views->IsShow(ViewConfigID::Dot));
+    // Hidden by someone else: forgotten, and opened anew next time.
+    prompt->SetEnabled(true);
+    prompt->UpdateViewVisible();
+    scene.views->Hide(prompt->View());
+    EXPECT_EQ(prompt->View(), nullptr);
+    prompt->UpdateViewVisible();
+    EXPECT_NE(prompt->View(), nullptr);
 }
