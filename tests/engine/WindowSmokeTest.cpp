@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -23,43 +22,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GameWindow.h"
 #include "engine/app/Assets.h"
+#include "tests/engine/WindowTestImage.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
 
 namespace {
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    // Pixel at screen coordinates (from the bottom-left).
-    std::array<int, 3> At(float x, float y) const {
-        const int column = std::clamp(static_cast<int>(x), 0, width - 1);
-        const int row = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
-        const std::size_t i = (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-};
 
-Image LoadPng(const std::filesystem::path& file) {
-    Image image;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(file.string().c_str(), &image.width, &image.height, &channels, 4);
-    if (!pixels) return image;
-    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-    stbi_image_free(pixels);
-    return image;
-}
-
-bool Near(const std::array<int, 3>& pixel, const std::array<int, 3>& expected, int tolerance = 12) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(pixel[i] - expected[i]) > tolerance) return false;
-    return true;
-}
-
-std::array<int, 3> Bytes(float r, float g, float b) {
-    return {static_cast<int>(r * 255 + 0.5f), static_cast<int>(g * 255 + 0.5f), static_cast<int>(b * 255 + 0.5f)};
-}
+constexpr auto LoadPng = LoadTestPng;
 
 // Where an element's rect transform puts it on the screen.
 Rect ScreenRectOf(const std::string& path) {
@@ -106,7 +77,7 @@ TEST_F(WindowSmoke, DrawsTheWorldWhereTheCameraProjectsIt) {
     const Vector3 where = camera->WorldToScreenPoint({1.5f, -0.5f, 8});
 
     ASSERT_EQ(window.Run(engine.Get()), 0);
-    const Image shot = LoadPng(settings.screenshot);
+    const TestImage shot = LoadPng(settings.screenshot);
     ASSERT_EQ(shot.width, 320);
     ASSERT_EQ(shot.height, 180);
     const auto inside = shot.At(where.x, where.y);
@@ -156,7 +127,7 @@ TEST_F(WindowSmoke, AClickInTheWindowTriggersAButton) {
     engine.Step();
     window.Render();
     ASSERT_TRUE(window.SaveScreenshot(settings.screenshot));
-    const Image shot = LoadPng(settings.screenshot);
+    const TestImage shot = LoadPng(settings.screenshot);
     EXPECT_TRUE(Near(shot.At(205, 45), {0, 255, 0}));  // drawn where its rect transform says
     EXPECT_FALSE(Near(shot.At(195, 45), {0, 255, 0}));
 
@@ -240,7 +211,7 @@ TEST(WindowGame, OpensOnTheLoadingBarThenShowsTheMainScene) {
 
     // Frame 2: the start scene's loading bar.
     ASSERT_EQ(RunGame(folder, "--frames 2 --screenshot '" + (folder / "loading.png").string() + "'"), 0);
-    const Image loading = LoadPng(folder / "loading.png");
+    const TestImage loading = LoadPng(folder / "loading.png");
     ASSERT_EQ(loading.width, 320);
     EXPECT_TRUE(Near(loading.At(bar.x + 1, bar.y + bar.height * 0.5f), Bytes(0.02f, 0.07f, 0.12f)));
     EXPECT_TRUE(Near(loading.At(bar.x - 4, bar.y + bar.height * 0.5f), Bytes(0.06f, 0.16f, 0.26f)));
@@ -255,7 +226,7 @@ TEST(WindowGame, OpensOnTheLoadingBarThenShowsTheMainScene) {
     ASSERT_EQ(RunGame(folder, "--frames 80 --input '" + (folder / "click.json").string() + "' --screenshot '" +
                                   (folder / "main.png").string() + "'"),
               0);
-    const Image main = LoadPng(folder / "main.png");
+    const TestImage main = LoadPng(folder / "main.png");
     ASSERT_EQ(main.width, 320);
     const std::array<int, 3> yellow = Bytes(0.98f, 0.74f, 0.2f);
     EXPECT_TRUE(Near(main.At(button.x + 2, button.y + 2), yellow));
