@@ -110,7 +110,7 @@ TEST_F(WindowCanvas, TextDrawsItsColoursAndSpriteIcons) {
             if (Near(pixel, kRed, 40)) {
                 ++red;
                 textEnd = std::max(textEnd, x);
-            } else if (!Near(pixel, kBlack, 30)) {
+            } else if (pixel[1] > 80) {  // the coin has green in it, the red text none
                 ++icon;
                 iconStart = std::min(iconStart, x);
             }
