@@ -56,6 +56,7 @@ int RunHeadless(const CommandLine& line) {
     options.screenWidth = line.sizeGiven ? line.width : 1920;
     options.screenHeight = line.sizeGiven ? line.height : 1080;
     Engine engine(options);
+    if (!line.screenshot.empty()) Log::Warning("--screenshot needs the window: ignored with --headless");
     if (!StartGame(engine, line)) return 1;
 
     const std::int64_t frames = line.frames >= 0 ? line.frames : 600;

@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Assets.h"
 #include "engine/app/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -48,13 +49,22 @@ constexpr float kPi = 3.14159265358979f;
 
 Vector4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
-// The local frame of an element: its rectangle's corners on the screen.
+// The local frame of an element: its rectangle's corners on the screen. A
+// rectangle with no area (a label sized by its text) takes the canvas's scale.
 template <class FrameT>
-bool FrameOf(const UiDrawItem& item, const Rect& local, FrameT& frame) {
-    if (local.width <= 0 || local.height <= 0) return false;
+bool FrameOf(const UiDrawItem& item, const Rect& local, FrameT& frame, bool allowEmpty) {
     frame.origin = item.corners[0];
-    frame.alongX = (item.corners[3] - item.corners[0]) / local.width;
-    frame.alongY = (item.corners[1] - item.corners[0]) / local.height;
+    if (local.width > 0 && local.height > 0) {
+        frame.alongX = (item.corners[3] - item.corners[0]) / local.width;
+        frame.alongY = (item.corners[1] - item.corners[0]) / local.height;
+        return true;
+    }
+    if (!allowEmpty) return false;
+    float scale = 1;
+    if (item.sortingCanvas)
+        if (Canvas* root = item.sortingCanvas->RootCanvas()) scale = root->ScaleFactor();
+    frame.alongX = {scale, 0};
+    frame.alongY = {0, scale};
     return true;
 }
 
@@ -157,7 +167,7 @@ void CanvasRenderer::AddImage(const UiDrawItem& item, const Image& image) {
     if (!rectTransform) return;
     const Rect local = rectTransform->GetRect();
     Frame frame;
-    if (!FrameOf(item, local, frame)) return;
+    if (!FrameOf(item, local, frame, false)) return;
     const Vector4 color = ToVector(image.DrawColor());
 
     GLuint texture = _textures.White();
@@ -259,7 +269,7 @@ void CanvasRenderer::AddText(const UiDrawItem& item, const Text& text) {
     if (!rectTransform || !_atlas.Loaded()) return;
     const Rect local = rectTransform->GetRect();
     Frame frame;
-    if (!FrameOf(item, local, frame)) return;
+    if (!FrameOf(item, local, frame, true)) return;
     const Color base = text.DrawColor();
     const float fontSize = text.FontSize();
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -113,6 +114,25 @@ TEST_F(WindowSmoke, TheLeftMouseButtonIsPointerZeroFromTheBottomLeft) {
     EXPECT_EQ(seen[1].action, PointerAction::Up);
 }
 
+
+TEST_F(WindowSmoke, MinimizingPausesAndLeavingTakesTheFocus) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&event);
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    window.PumpEvents();
+    EXPECT_TRUE(Application::IsPaused());
+    EXPECT_FALSE(Application::IsFocused());
+    event.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&event);
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&event);
+    window.PumpEvents();
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_TRUE(Application::IsFocused());
+}
 
 TEST_F(WindowSmoke, AClickInTheWindowTriggersAButton) {
     SceneManager::RegisterScene("Menu", Json::parse(R"({"objects": [
