@@ -49,7 +49,7 @@ struct AnimatorState {
     int fullPathHash = 0;  // of "Layer.State"
     std::shared_ptr<const AnimationClip> clip;  // may be none: the state then lasts one second
     float speed = 1;
-    float Length() const { return clip ? clip->length : 1.0f; }
+    float Length() const { return clip && clip->length > 0 ? clip->length : 1.0f; }
     bool Loops() const { return clip && clip->loop; }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/Engine.h"
@@ -254,6 +255,16 @@ bool EventSystem::Press(const std::string& path, int pointerId) {
 void EventSystem::Release(int pointerId) {
     const PointerEventData* data = Current().Pointer(pointerId);
     Up(data ? data->position : Vector2{0, 0}, pointerId);
+}
+
+bool EventSystem::Drag(const std::string& path, const Vector2& delta, int steps, int pointerId) {
+    const bool hit = Press(path, pointerId);
+    const PointerEventData* data = Current().Pointer(pointerId);
+    const Vector2 start = data ? data->position : Vector2{0, 0};
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) Move(start + delta * (static_cast<float>(i) / static_cast<float>(steps)), pointerId);
+    Up(start + delta, pointerId);
+    return hit;
 }
 
 bool EventSystem::Click(const std::string& path, int pointerId) {

@@ -61,6 +61,8 @@ public:
     static bool Click(const std::string& path, int pointerId = 0);
     static bool Press(const std::string& path, int pointerId = 0);
     static void Release(int pointerId = 0);
+    // Presses the element's centre, moves by delta in steps and releases.
+    static bool Drag(const std::string& path, const Vector2& delta, int steps = 5, int pointerId = 0);
     static void Down(const Vector2& position, int pointerId = 0);
     static void Move(const Vector2& position, int pointerId = 0);
     static void Up(const Vector2& position, int pointerId = 0);

@@ -148,8 +148,9 @@ int GridLayoutGroup::ColumnCount() const {
     const RectTransform* own = Rect();
     const float width = own ? own->Size().x - _padding.x - _padding.y : 0;
     const float step = _cellSize.x + _spacing.x;
-    if (!(step > 0)) return 1;
-    return std::max(1, static_cast<int>(std::floor((width + _spacing.x) / step)));
+    const float columns = std::floor((width + _spacing.x) / step);
+    if (!(step > 0) || !std::isfinite(columns)) return 1;
+    return static_cast<int>(std::clamp(columns, 1.0f, 100000.0f));
 }
 
 Vector2 GridLayoutGroup::PreferredSize() const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -141,6 +143,17 @@ TEST(UiPointer, DragBeginsPastTheThresholdAndReportsDeltas) {
     EXPECT_EQ(recorder->dragDeltas, (std::vector<Vector2>{{16, 0}, {0, 30}}));
 }
 
+TEST(UiPointer, DragHelperMovesInStepsFromTheElementsCentre) {
+    TestEngine test;
+    test.EmptyScene();
+    auto log = std::make_shared<Log>();
+    GameObject* canvas = MakeCanvas();
+    PointerRecorder* recorder = Record(MakeElement("Pad", canvas, 0, 0, 400, 400), log);
+    EXPECT_TRUE(EventSystem::Drag("/Canvas/Pad", {100, -40}, 4, 2));
+    EXPECT_EQ(recorder->dragDeltas, (std::vector<Vector2>{{25, -10}, {25, -10}, {25, -10}, {25, -10}}));
+    EXPECT_TRUE(Has(*log, "enddrag:Pad:2"));
+}
+
 TEST(UiPointer, DraggingAParentCancelsTheClickOfThePressedChild) {
     TestEngine test;
     test.EmptyScene();
@@ -258,4 +271,23 @@ TEST(UiPointer, PressOutsideTheCanvasGoesToTheWorldOrIsReportedUnhandled) {
     EventSystem::Up({50, 50}, 0);
     EXPECT_FALSE(Has(*log, "down:Rock:0"));
     EXPECT_EQ(unhandled, 1);
+}
+
+TEST(UiPointer, TheHeadlessInputScriptPressesButtonsAtItsTimes) {
+    TestEngine test;
+    test.EmptyScene();
+    GameObject* canvas = MakeCanvas();
+    auto* button = MakeElement("Cast", canvas, 800, 0, 300, 200)->AddComponent<Button>();
+    std::vector<std::int64_t> clickedOnFrame;
+    button->OnClick().Subscribe([&] { clickedOnFrame.push_back(Time::FrameCount()); });
+    const auto file = test.DataDir() / "input.json";
+    std::ofstream(file) << R"([{"time": 0.5, "type": "down", "x": 900, "y": 100, "id": 3},
+                               {"time": 0.6, "type": "move", "x": 905, "y": 100, "id": 3},
+                               {"time": 0.7, "type": "up", "x": 905, "y": 100, "id": 3},
+                               {"time": 1.0, "type": "down", "x": 10, "y": 10},
+                               {"time": 1.1, "type": "up", "x": 10, "y": 10}])";
+    Input::SetScript(Input::LoadScript(file));
+    test.Step(90, 1.0f / 60);
+    ASSERT_EQ(clickedOnFrame.size(), 1u) << "the second press misses the button";
+    EXPECT_NEAR(static_cast<double>(clickedOnFrame[0]), 0.7 * 60, 1.5);
 }
