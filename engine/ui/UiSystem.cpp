@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiComponentKind.h"
@@ -70,6 +71,7 @@ using SortGroup = UiSystem::SortGroup;
 struct VisitState {
     float alpha = 1;
     bool blocksRaycasts = true;
+    bool raycasterOn = true;  // the sorting canvas's ray caster, when it has one, is enabled
     bool clipped = false;
     Rect clip;
     int group = 0;
@@ -80,6 +82,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const Vector2 min = glm::max(a.Min(), b.Min());
     const Vector2 max = glm::min(a.Max(), b.Max());
     return {min.x, min.y, std::max(0.0f, max.x - min.x), std::max(0.0f, max.y - min.y)};
+}
+
+bool RaycasterOn(const GameObject& object) {
+    const auto* raycaster = object.GetComponent<GraphicRaycaster>();
+    return !raycaster || raycaster->Enabled();
 }
 
 class Builder {
@@ -144,8 +151,10 @@ public:
             const std::uint16_t kind = UiKindOf(*raw);
             if (kind & kUiCanvas) {
                 auto* canvas = static_cast<Canvas*>(raw);
-                if (canvas->Enabled() && canvas->OverrideSorting() && used > 0)
+                if (canvas->Enabled() && canvas->OverrideSorting() && used > 0) {
                     state.group = AddGroup(canvas, canvas->SortingOrder());
+                    state.raycasterOn = RaycasterOn(object);
+                }
             } else if (kind & kUiCanvasGroup) {
                 auto* group = static_cast<CanvasGroup*>(raw);
                 if (!group->Enabled()) continue;
@@ -182,7 +191,7 @@ public:
             item.clipped = state.clipped;
             item.clip = state.clip;
             item.groupAlpha = state.alpha;
-            item.raycastable = graphic->RaycastTarget() && state.blocksRaycasts;
+            item.raycastable = graphic->RaycastTarget() && state.blocksRaycasts && state.raycasterOn;
             item.camera = state.camera;
             group.items.push_back(item);
         }
@@ -205,6 +214,7 @@ void UiSystem::Rebuild() {
         VisitState state;
         state.group = builder.AddGroup(root, root->SortingOrder());
         state.camera = root->WorldCamera();
+        state.raycasterOn = RaycasterOn(root->GetGameObject());
         // The groups above the canvas still count.
         const CanvasGroup::Inherited above =
             root->GetGameObject().Parent() ? CanvasGroup::Of(*root->GetGameObject().Parent()) : CanvasGroup::Inherited{};

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "tests/engine/UiTestSupport.h"
 #include "tests/support/TestEngine.h"
 
@@ -46,6 +47,19 @@ TEST(UiPointer, SortingOverrideLiftsAnElementAboveAnOverlay) {
     EXPECT_TRUE(EventSystem::Click("/Base/Button"));
     EXPECT_TRUE(Has(*log, "click:Button:0"));
     EXPECT_FALSE(Has(*log, "down:Shade:0"));
+}
+
+TEST(UiPointer, DisabledRaycasterTakesItsCanvasOutOfHitTesting) {
+    TestEngine test;
+    test.EmptyScene();
+    GameObject* base = MakeCanvas("Base", 0);
+    GameObject* overlay = MakeCanvas("Overlay", 50);
+    GameObject* button = MakeElement("Button", base, 0, 0, 100, 100);
+    MakeElement("Shade", overlay, 0, 0, 1920, 1080);
+    auto* raycaster = overlay->AddComponent<GraphicRaycaster>();
+    EXPECT_EQ(EventSystem::Current().RaycastTop({50, 50})->Name(), "Shade");
+    raycaster->SetEnabled(false);
+    EXPECT_EQ(EventSystem::Current().RaycastTop({50, 50}), button);
 }
 
 TEST(UiPointer, LaterSiblingIsHitFirstAndGroupsThatDoNotBlockPassThrough) {
