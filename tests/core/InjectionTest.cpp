@@ -82,7 +82,7 @@ TEST(InjectionSystem, SceneLinksNameDeclaredTypesOnly) {
     }
     // A declared type whose class does not exist yet is refused too.
     const Json unbuilt = Json::parse(R"({"objects": [ { "name": "Core", "components": [
-        { "type": "InjectionSystem", "_links": [ { "type": "CoinsModel", "object": { "ref": "/Core" } } ] } ] } ]})");
+        { "type": "InjectionSystem", "_links": [ { "type": "DebugViewModel", "object": { "ref": "/Core" } } ] } ] } ]})");
     EXPECT_THROW(SceneLoader::BuildScene(unbuilt, "scenes/Test.json"), DataError);
 }
 

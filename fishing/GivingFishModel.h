@@ -1,0 +1,45 @@
+#pragma once
+// The fish chosen for the current hook, and its hand-over to the fish inventory when the
+// catch ends (OnGiveFish). Nothing here is saved.
+#include <memory>
+#include <optional>
+
+#include "inventory/data/BaitItemData.h"
+#include "inventory/data/FishItemData.h"
+#include "inventory/items/InventoryItem.h"
+
+namespace game {
+
+class GivingFishModel : public Behaviour {
+public:
+    // The chosen fish's item (with its "Weight") and definition; null before the first hook.
+    const InventoryItemPtr& FishToGive() const { return _fishToGive; }
+    const std::shared_ptr<const FishItemData>& FishToGiveData() const { return _fishToGiveData; }
+    void SetFishToGive(InventoryItemPtr fish, std::shared_ptr<const FishItemData> data) {
+        _fishToGive = std::move(fish);
+        _fishToGiveData = std::move(data);
+    }
+    // The bait spent on the attempt, or null.
+    const std::shared_ptr<const BaitItemData>& UsedBait() const { return _usedBait; }
+    void SetUsedBait(std::shared_ptr<const BaitItemData> bait) { _usedBait = std::move(bait); }
+
+    void SetPredefinedFish(std::shared_ptr<const FishItemData> fish) { _predefinedFish = std::move(fish); }
+    void RemovePredefinedFish() { _predefinedFish = nullptr; }
+    const std::shared_ptr<const FishItemData>& PredefinedFish() const { return _predefinedFish; }
+    void SetPredefinedStars(int stars) { _predefinedStars = stars; }
+    void RemovePredefinedStars() { _predefinedStars.reset(); }
+    const std::optional<int>& PredefinedStarsCount() const { return _predefinedStars; }
+
+    // The catch is over: the landed fish goes to the fish inventory.
+    void GiveFish() { OnGiveFish.Invoke(); }
+    Event<> OnGiveFish;
+
+private:
+    InventoryItemPtr _fishToGive;
+    std::shared_ptr<const FishItemData> _fishToGiveData;
+    std::shared_ptr<const BaitItemData> _usedBait;
+    std::shared_ptr<const FishItemData> _predefinedFish;
+    std::optional<int> _predefinedStars;
+};
+
+}  // namespace game

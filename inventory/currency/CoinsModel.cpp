@@ -1,0 +1,45 @@
+#include "inventory/currency/CoinsModel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "inventory/RecordStorage.h"
+
+namespace game {
+namespace {
+// Coins may go negative but never wrap around.
+int Saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max()));
+}
+}  // namespace
+
+void CoinsModel::OnEnable() {
+    if (_loaded) return;
+    _loaded = true;
+    TryProcessingRecord(_data);
+    if (_data.IsFirstStart && _addDefaultCoinsCountOnStart) _data.SetCoins(k_defaultCoinsCount);
+    _data.SetIsFirstStart(false);
+}
+
+void CoinsModel::AddCoins(int coins, AddCoinsType type) {
+    _data.SetCoins(Saturated(static_cast<long long>(_data.Coins) + coins));
+    OnCoinsAdded.Invoke(coins, type);
+    OnChange.Invoke();
+}
+
+void CoinsModel::RemvoeCoins(int coins, RemoveCoinsType type) {
+    _data.SetCoins(Saturated(static_cast<long long>(_data.Coins) - coins));
+    OnCoinsRemoved.Invoke(coins, type);
+    OnChange.Invoke();
+}
+
+void CoinsModel::RemoveAll() {
+    _data.SetCoins(0);
+    OnChange.Invoke();
+}
+
+}  // namespace game
+
+REGISTER_COMPONENT_AS(game::CoinsModel, "CoinsModel")

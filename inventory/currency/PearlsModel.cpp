@@ -1,0 +1,40 @@
+#include "inventory/currency/PearlsModel.h"
+
+#include <limits>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "inventory/RecordStorage.h"
+
+namespace game {
+
+void PearlsModel::OnEnable() {
+    if (_loaded) return;
+    _loaded = true;
+    if (TryProcessingRecord(_data)) _data.SetIsFirstStart(false);
+}
+
+void PearlsModel::AddPearls(int pearls, AddPearlsType type) {
+    if (pearls <= 0) return;
+    // Never wrap around: a huge grant tops out at the largest count.
+    const long long sum = static_cast<long long>(_data.Pearls) + pearls;
+    _data.SetPearls(sum > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                                   : static_cast<int>(sum));
+    OnPearlsAdded.Invoke(pearls, type);
+    OnChange.Invoke();
+}
+
+void PearlsModel::RemvoePearls(int pearls, RemovePearlsType type) {
+    if (pearls <= 0 || pearls > _data.Pearls) return;
+    _data.SetPearls(_data.Pearls - pearls);
+    OnPearlsRemoved.Invoke(pearls, type);
+    OnChange.Invoke();
+}
+
+void PearlsModel::RemoveAll() {
+    _data.SetPearls(0);
+    OnChange.Invoke();
+}
+
+}  // namespace game
+
+REGISTER_COMPONENT_AS(game::PearlsModel, "PearlsModel")

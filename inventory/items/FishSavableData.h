@@ -1,0 +1,33 @@
+#pragma once
+// A caught fish's saved weight and what follows from it and its definition: stars (1 to
+// 10), health on the hook, sale price and the two retry prices.
+#include "inventory/data/FishItemData.h"
+#include "inventory/items/SavableBase.h"
+
+namespace game {
+
+class FishSavableData : public SavableBase {
+public:
+    static constexpr const char* WeightProperty = "Weight";
+
+    // Adds an empty "Weight" when the item has none.
+    explicit FishSavableData(InventoryItemPtr item);
+
+    float Weight() const { return _inventoryItem->GetPropertyValue<float>(WeightProperty); }
+    void SetWeight(float weight);
+
+    // ceil((weight - min) / (max - min) x 10) in 32-bit floats, kept within 1..10; an empty
+    // range or a missing definition gives 1.
+    int Stars() const;
+    int Health() const;
+    int Reward() const;
+    int TryAgainCoinsCost() const;
+    int TryAgainPearlsCost() const;
+
+    static int StarsFor(float weight, float minWeight, float maxWeight);
+
+private:
+    std::shared_ptr<const FishItemData> Fish() const { return _inventoryItem->GetItemData<FishItemData>(); }
+};
+
+}  // namespace game

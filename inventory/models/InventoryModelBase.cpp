@@ -1,0 +1,28 @@
+#include "inventory/models/InventoryModelBase.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "inventory/RecordStorage.h"
+
+namespace game {
+
+void InventoryModelBase::Data::Initialize() {
+    if (_changedToken) ItemsContainer.OnChanged.Unsubscribe(_changedToken);
+    _changedToken = ItemsContainer.OnChanged.Subscribe([this] { ChangeData(); });
+}
+
+void InventoryModelBase::OnEnable() { EnableStep(); }
+
+void InventoryModelBase::EnableStep() { LoadOnce(); }
+
+void InventoryModelBase::LoadOnce() {
+    if (_loaded) return;
+    _loaded = true;
+    TryProcessingRecord(_data);
+    _data.Initialize();
+    _data.ItemsContainer.OnLoad();
+    _data.ItemsContainer.Init();
+}
+
+}  // namespace game
+
+REGISTER_COMPONENT_AS(game::InventoryModelBase, "InventoryModelBase")

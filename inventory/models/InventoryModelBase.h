@@ -1,0 +1,43 @@
+#pragma once
+// A cell inventory on the main scene: one saved record holding one container. The record
+// and its first-start content (cells, starting items, UUID) are scene data; the save, when
+// there is one, overwrites it at the first enable.
+#include "core/storage/DataBase.h"
+#include "inventory/cells/InventoryItemsContainer.h"
+
+namespace game {
+
+class InventoryModelBase : public Behaviour {
+public:
+    struct Data : DataBase {
+        InventoryItemsContainer ItemsContainer;
+        // Every change of the container marks the record changed (once, however often called).
+        void Initialize();
+        RECORD_FIELDS(Data, ItemsContainer)
+
+    private:
+        EventToken _changedToken;
+    };
+
+    void OnEnable() override;
+
+    InventoryItemsContainer& ItemsContainer() { return _data.ItemsContainer; }
+    const InventoryItemsContainer& ItemsContainer() const { return _data.ItemsContainer; }
+    Data& GetData() { return _data; }
+    bool IsLoaded() const { return _loaded; }
+
+    FIELDS(InventoryModelBase, _data)
+
+protected:
+    // The enable step: the first time it loads the record (track and read the save),
+    // listens to the container, finds definitions again and lets cells listen.
+    virtual void EnableStep();
+    void LoadOnce();
+
+    Data _data;
+
+private:
+    bool _loaded = false;
+};
+
+}  // namespace game

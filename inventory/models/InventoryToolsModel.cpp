@@ -1,0 +1,39 @@
+#include "inventory/models/InventoryToolsModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "inventory/items/ToolSavableData.h"
+
+namespace game {
+
+void InventoryToolsModel::EnableStep() {
+    const bool first = !IsLoaded();
+    LoadOnce();
+    if (!first) return;
+    for (const auto& cell : ItemsContainer().Cells()) {
+        if (!cell->HasItem() || !cell->Item()->Properties().empty()) continue;
+        const auto tool = cell->Item()->GetItemData<ToolItemData>();
+        const float full = tool ? tool->FullDurability() : 0;
+        cell->Item()->AddProperty(
+            std::make_shared<ItemProperty>(ToolSavableData::DurabilityProperty, ItemProperty::FloatToText(full)));
+    }
+}
+
+void InventoryToolsModel::AddTool(const InventoryItem& item) {
+    int left = 0;
+    ItemsContainer().TryAddItem(item, left);
+    OnToolsAdded.Invoke(ToolOf(item), item.Count());
+}
+
+void InventoryToolsModel::SetCanEquipFishingRod(bool value) {
+    _isCanEquipFishingRod = value;
+    OnCanEquipFishingRodChanged.Invoke();
+}
+
+ToolID InventoryToolsModel::ToolOf(const InventoryItem& item) {
+    if (auto tool = item.GetItemData<ToolItemData>()) return tool->toolID();
+    return EnumParse<ToolID>(item.ID()).value_or(ToolID::none);
+}
+
+}  // namespace game
+
+REGISTER_COMPONENT_AS(game::InventoryToolsModel, "InventoryToolsModel")

@@ -1,0 +1,32 @@
+#pragma once
+// The mining tools. A tool loaded without properties gets its full durability.
+#include "inventory/data/ToolItemData.h"
+#include "inventory/models/InventoryModelBase.h"
+
+namespace game {
+
+class InventoryToolsModel : public InventoryModelBase {
+public:
+    // Adds the item (the result is not used), then raises OnToolsAdded with its count.
+    void AddTool(const InventoryItem& item);
+    static bool IsDefaultTool(ToolID tool) { return tool == ToolID::tool_hook; }
+
+    bool IsCanEquipFishingRod() const { return _isCanEquipFishingRod; }
+    void SetCanEquipFishingRod(bool value);
+    void ForceToolsRefresh() { OnForceToolsRefresh.Invoke(); }
+
+    // The tool an item stands for: its definition's, else its id read as a member name.
+    static ToolID ToolOf(const InventoryItem& item);
+
+    Event<ToolID, int> OnToolsAdded;
+    Event<> OnCanEquipFishingRodChanged;
+    Event<> OnForceToolsRefresh;
+
+protected:
+    void EnableStep() override;
+
+private:
+    bool _isCanEquipFishingRod = true;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "inventory/tools/MineToolsModel.h"
+
+#include "core/injection/ModelsSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+InventoryToolsModel* MineToolsModel::inventoryToolsModel() const {
+    if (auto* set = _inventoryToolsModel.Get()) return set;
+    if (auto* models = ModelsSystem::Instance())
+        if (auto* model = models->Get<InventoryToolsModel>()) return model;
+    return SceneManager::FindObjectOfType<InventoryToolsModel>();
+}
+
+InventoryItemPtr MineToolsModel::GetToolInventoryItem(ToolID toolID) const {
+    const InventoryToolsModel* tools = inventoryToolsModel();
+    if (!tools) return nullptr;
+    const std::string_view name = EnumName(toolID);
+    if (name.empty()) return nullptr;
+    for (const auto& cell : tools->ItemsContainer().Cells()) {
+        const InventoryItemPtr& item = cell->Item();
+        if (!item || item->itemDataType() != ItemDataType::Tool) continue;
+        if (item->ID() == name) return item;
+    }
+    return nullptr;
+}
+
+MineToolsModel::ToolData MineToolsModel::GetToolData(const InventoryItemPtr& tool) {
+    if (!tool) return {nullptr, std::nullopt};
+    return {tool->GetItemData<ToolItemData>(), ToolSavableData(tool)};
+}
+
+void MineToolsModel::SetActiveTool(ToolID toolID) {
+    auto [data, view] = GetToolData(toolID);
+    activeToolData = std::move(data);
+    activeToolInstanceData = std::move(view);
+}
+
+void MineToolsModel::RemoveActiveTool() {
+    activeToolData = nullptr;
+    activeToolInstanceData.reset();
+}
+
+}  // namespace game
+
+REGISTER_COMPONENT_AS(game::MineToolsModel, "MineToolsModel")

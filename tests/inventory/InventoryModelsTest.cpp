@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "fishing/GivingFishController.h"
+#include "inventory/baits/BaitsStatisticController.h"
+#include "inventory/items/FishSavableData.h"
+#include "inventory/items/ToolSavableData.h"
+#include "tests/inventory/EconomyScene.h"
+
+using namespace economy_test;
+
+namespace {
+
+void WriteSave(const TestEngine& engine, const std::string& uuid, const std::string& text) {
+    std::ofstream(engine.DataDir() / uuid) << text;
+}
+
+std::string CellsOf(int count, const std::string& item = "null") {
+    std::string cells;
+    for (int i = 0; i < count; ++i) cells += std::string(i ? "," : "") + "{\"_item\":" + item + "}";
+    return cells;
+}
+
+}  // namespace
+
+TEST(InventoryBitesModel, ASaveWithMoreCellsThanTheStartKeepsThem) {
+    TestEngine engine;
+    WriteSave(engine, "6d2a9f13-8b4e-4c71-a5d6-1e0f9c8b7a03",
+              R"({"_uuid":"6d2a9f13-8b4e-4c71-a5d6-1e0f9c8b7a03","ItemsContainer":{"cells":[)" + CellsOf(6) + "]}}");
+    LoadEconomyScene();
+    auto& baits = Model<InventoryBitesModel>();
+    ASSERT_LT(baits.GetOpenCellsConfig().startCellsCount, 6);
+    EXPECT_EQ(baits.ItemsContainer().CellsCount(), 6);
+    EXPECT_EQ(Model<InventoryModel>().ItemsContainer().CellsCount(),
+              Model<InventoryModel>().GetOpenCellsConfig().startCellsCount);
+}
+
+TEST(InventoryBitesModel, AnnouncesOnlyWhatEntered) {
+    TestEngine engine;
+    LoadEconomyScene();
+    auto& baits = Model<InventoryBitesModel>();
+    auto& container = baits.ItemsContainer();
+    const int stack = Model<ItemDbModel>().GetBaitData(BaitID::worms_1)->StackSize();
+    // Every cell full of another bait but the last, which holds a nearly full stack.
+    int left = 0;
+    for (int i = 0; i + 1 < container.CellsCount(); ++i) ASSERT_TRUE(baits.TryAddBite(BaitID::delicacy_4, stack, left));
+    ASSERT_TRUE(baits.TryAddBite(BaitID::worms_1, stack - 2, left));
+
+    std::vector<std::pair<BaitID, int>> added;
+    baits.OnAddedBait.Subscribe([&added](BaitID id, int count) { added.emplace_back(id, count); });
+    EXPECT_FALSE(baits.TryAddBite(BaitID::worms_1, 3, left));
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(baits.TryAddBite(BaitID::worms_1, 3, left));
+    EXPECT_EQ(left, 3);
+    EXPECT_FALSE(baits.TryAddBite(BaitID::worms_1));
+    EXPECT_EQ(added, (std::vector<std::pair<BaitID, int>>{{BaitID::worms_1, 2}}));
+}
+
+TEST(InventoryBitesModel, SpendingTheLastSelectedBaitEmptiesTheCellAndKeepsTheSelection) {
+    TestEngine engine;
+    LoadEconomyScene();
+    auto& baits = Model<InventoryBitesModel>();
+    int left = 0;
+    baits.TryAddBite(BaitID::worms_2, 1, left);
+    baits.TryAddBite(BaitID::bugs_3, 2, left);
+    int selections = 0;
+    baits.OnSelectedCellChanged.Subscribe([&selections] { ++selections; });
+    baits.SetSelectedCellID(1);
+    baits.StoreSelectedCellID(0);
+    EXPECT_EQ(selections, 1);
+    ASSERT_TRUE(baits.SelectedBaitItem());
+    EXPECT_EQ(baits.SelectedBaitItem()->ID(), "2");
+
+    baits.SpendSelectedBait();
+    EXPECT_EQ(baits.LastSpendBait(), Model<ItemDbModel>().GetBaitData(BaitID::worms_2));
+    EXPECT_FALSE(baits.ItemsContainer().FindCellAt(0)->HasItem());
+    EXPECT_EQ(baits.SelectedCellID(), 0);
+    EXPECT_FALSE(baits.SelectedBaitItem());
+    baits.SpendSelectedBait();
+    EXPECT_FALSE(baits.LastSpendBait());
+    EXPECT_TRUE(baits.HasBaits());
+
+    for (int index : {-1, 99}) {
+        baits.SetSelectedCellID(index);
+        EXPECT_FALSE(baits.SelectedBaitItem());
+        baits.SpendSelectedBait();
+        EXPECT_EQ(baits.ItemsContainer().GetItemCount("7"), 2);
+    }
+}
+
+TEST(InventoryModel, AFullInventoryRefusesTheFishButStillAnnouncesIt) {
+    TestEngine engine;
+    LoadEconomyScene();
+    auto& fish = Model<InventoryModel>();
+    auto perch = std::make_shared<InventoryItem>(Model<ItemDbModel>().GetFishData(FishID::Fish10));
+    FishSavableData(perch).SetWeight(700);
+    std::vector<FishID> announced;
+    fish.OnAddFish.Subscribe([&announced](FishID id) { announced.push_back(id); });
+    int left = 0;
+    const int cells = fish.ItemsContainer().CellsCount();
+    for (int i = 0; i < cells; ++i) ASSERT_TRUE(fish.TryAddFish(*perch, left));
+    EXPECT_FALSE(fish.ItemsContainer().HasEmptyCell());
+    EXPECT_FALSE(fish.TryAddFish(*perch, left));
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(announced.size(), static_cast<std::size_t>(cells + 1));
+    EXPECT_EQ(announced.back(), FishID::Fish10);
+
+    // Selling the fish of cell 2 frees that very cell.
+    ASSERT_TRUE(fish.ItemsContainer().TryRemoveItemInCell(2, 1, left));
+    EXPECT_EQ(fish.ItemsContainer().FindEmptyCell(), fish.ItemsContainer().FindCellAt(2));
+}
+
+TEST(InventoryModel, TheNextCellCostsTheListedPriceAndZeroBeyondIt) {
+    OpenCellsConfig config{4, 8, {10, 20}};
+    struct Case {
+        int cells;
+        int cost;
+    };
+    for (const Case c : {Case{4, 10}, Case{5, 20}, Case{6, 0}, Case{2, 0}}) EXPECT_EQ(NextCellCost(config, c.cells), c.cost) << c.cells;
+    // With no start cells the fallback is the first price.
+    EXPECT_EQ(NextCellCost(OpenCellsConfig{0, 3, {7}}, 5), 7);
+
+    TestEngine engine;
+    LoadEconomyScene();
+    auto& fish = Model<InventoryModel>();
+    const auto& shipped = fish.GetOpenCellsConfig();
+    EXPECT_EQ(fish.GetOpenCellCost(), shipped.openCellCosts.at(0));
+    fish.ItemsContainer().AddCell();
+    EXPECT_EQ(fish.GetOpenCellCost(), shipped.openCellCosts.at(1));
+    EXPECT_FALSE(fish.IsAllCellsOpened());
+    while (fish.ItemsContainer().CellsCount() < shipped.maxCellsCount) fish.ItemsContainer().AddCell();
+    EXPECT_TRUE(fish.IsAllCellsOpened());
+}
+
+TEST(InventoryToolsModel, LoadedToolsWithoutPropertiesGetFullDurability) {
+    TestEngine engine;
+    WriteSave(engine, "c81f4b27-5e9a-4a3d-b6c8-2d1e0f9a8b05",
+              R"({"_uuid":"c81f4b27-5e9a-4a3d-b6c8-2d1e0f9a8b05","ItemsContainer":{"cells":[)"
+              R"({"_item":{"id":"tool_shovel","count":1,"itemDataType":4,"properties":[]}},)"
+              R"({"_item":{"id":"tool_hook","count":2,"itemDataType":4,"properties":[{"name":"Durability","value":"12.5"}]}}]}})");
+    LoadEconomyScene();
+    auto& tools = Model<InventoryToolsModel>();
+    EXPECT_FLOAT_EQ(ToolSavableData(tools.ItemsContainer().FindCellAt(0)->Item()).Durability(), 80);
+    EXPECT_FLOAT_EQ(ToolSavableData(tools.ItemsContainer().FindCellAt(1)->Item()).Durability(), 12.5f);
+    EXPECT_TRUE(InventoryToolsModel::IsDefaultTool(ToolID::tool_hook));
+    EXPECT_FALSE(InventoryToolsModel::IsDefaultTool(ToolID::tool_bag));
+
+    std::vector<std::pair<ToolID, int>> added;
+    tools.OnToolsAdded.Subscribe([&added](ToolID id, int count) { added.emplace_back(id, count); });
+    tools.AddTool(InventoryItem(Model<ItemDbModel>().GetToolData(ToolID::tool_bag), 1));
+    EXPECT_EQ(added, (std::vector<std::pair<ToolID, int>>{{ToolID::tool_bag, 1}}));
+}
+
+TEST(MineToolsModel, FindsTheToolPastEmptyCellsAndKnowsWhenItIsUsedUp) {
+    TestEngine engine;
+    WriteSave(engine, "c81f4b27-5e9a-4a3d-b6c8-2d1e0f9a8b05",
+              R"({"_uuid":"c81f4b27-5e9a-4a3d-b6c8-2d1e0f9a8b05","ItemsContainer":{"cells":[)"
+              R"({"_item":{"id":"tool_shovel","count":1,"itemDataType":4,"properties":[]}},{"_item":null},)"
+              R"({"_item":{"id":"tool_hook","count":1,"itemDataType":4,"properties":[]}},)"
+              R"({"_item":{"id":"tool_bag","count":0,"itemDataType":4,"properties":[]}}]}})");
+    LoadEconomyScene();
+    auto& mine = Model<MineToolsModel>();
+    auto& tools = Model<InventoryToolsModel>();
+    EXPECT_FALSE(mine.HasActiveTool());
+
+    mine.SetActiveTool(ToolID::tool_hook);
+    ASSERT_TRUE(mine.HasActiveTool());
+    EXPECT_EQ(mine.ActiveToolInstanceData()->inventoryItemPtr(), tools.ItemsContainer().FindCellAt(2)->Item());
+    EXPECT_TRUE(mine.CanUseActiveTool());
+
+    mine.SetActiveTool(ToolID::tool_bag);
+    EXPECT_TRUE(mine.HasActiveTool());
+    EXPECT_FALSE(mine.CanUseActiveTool());
+    EXPECT_FALSE(mine.CanUseTool(ToolID::tool_bag));
+
+    mine.SetActiveTool(ToolID::tool_hatchet);
+    EXPECT_FALSE(mine.HasActiveTool());
+    EXPECT_FALSE(mine.CanUseTool(ToolID::tool_hatchet));
+
+    // The view keeps its item after the item left the inventory.
+    mine.SetActiveTool(ToolID::tool_shovel);
+    int left = 0;
+    tools.ItemsContainer().TryRemoveItemInCell(0, 1, left);
+    ASSERT_TRUE(mine.HasActiveTool());
+    EXPECT_EQ(mine.ActiveToolInstanceData()->inventoryItem().ID(), "tool_shovel");
+    EXPECT_FALSE(mine.CanUseActiveTool());
+    mine.RemoveActiveTool();
+    EXPECT_FALSE(mine.HasActiveTool());
+}
+
+TEST(BaitsStatistic, CountsWhatEnteredTheInventoryWhileTheControllerIsOn) {
+    TestEngine engine;
+    LoadEconomyScene();
+    auto& baits = Model<InventoryBitesModel>();
+    auto& stats = Model<BaitsStatisticModel>();
+    BaitsStatisticController controller;
+    ASSERT_TRUE(controller.inventoryBitesModel.Assign(&baits));
+    ASSERT_TRUE(controller.baitsStatisticModel.Assign(&stats));
+    controller.Enable();
+    controller.Start();
+    int left = 0;
+    baits.TryAddBite(BaitID::worms_1, 3, left);
+    baits.TryAddBite(BaitID::bugs_1, 2, left);
+    baits.TryAddBite(BaitID::worms_1, 1, left);
+    controller.Disable();
+    baits.TryAddBite(BaitID::worms_1, 5, left);
+
+    const auto& entries = stats.GetData().baitsDatas;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Id(), BaitID::worms_1);
+    EXPECT_EQ(entries[0].Collected(), 4);
+    EXPECT_EQ(entries[1].Id(), BaitID::bugs_1);
+    EXPECT_EQ(entries[1].Collected(), 2);
+    EXPECT_EQ(stats.AddedToInventoryCount(), 6);
+    EXPECT_EQ(ToJson(stats.GetData()).dump(),
+              R"({"_uuid":"7e3b5a98-2f4c-4d71-b8e6-7d6c5b4a3e10","baitsDatas":[{"id":1,"collected":4},{"id":5,"collected":2}]})");
+}
+
+TEST(GivingFishController, ALandedFishEntersTheFishInventory) {
+    TestEngine engine;
+    LoadEconomyScene();
+    auto* giving = GameObject::Create("Fishing")->AddComponent<GivingFishModel>();
+    auto& fish = Model<InventoryModel>();
+    GivingFishController controller;
+    ASSERT_TRUE(controller.givingFishModel.Assign(giving));
+    ASSERT_TRUE(controller.inventoryModel.Assign(&fish));
+    controller.Enable();
+
+    auto data = Model<ItemDbModel>().GetFishData(FishID::Fish1);
+    auto caught = std::make_shared<InventoryItem>(data);
+    FishSavableData(caught).SetWeight(260);
+    giving->SetFishToGive(caught, data);
+    giving->GiveFish();
+    const CellModel* cell = fish.ItemsContainer().FindNonEmptyCell();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Item()->ID(), "1");
+    EXPECT_EQ(FishSavableData(cell->Item()).Stars(), FishSavableData::StarsFor(260, data->MinWeight(), data->MaxWeight()));
+
+    controller.Disable();
+    giving->GiveFish();
+    EXPECT_EQ(fish.ItemsContainer().GetItemCount("1"), 1);
+}

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "inventory/data/ItemDbModel.h"
+#include "inventory/data/OpenCellsConfig.h"
+#include "tests/inventory/ItemDataTestSupport.h"
+#include "tests/support/TestEngine.h"
+
+using namespace game;
+using namespace item_data_test;
+
+namespace {
+
+struct ShippedDb {
+    TestEngine engine;
+    ItemDbModel* db = nullptr;
+    ShippedDb() {
+        engine.EmptyScene();
+        db = GameObject::Create("Db")->AddComponent<ItemDbModel>();
+    }
+};
+
+}  // namespace
+
+TEST(ItemDbModel, ShippedTablesLoadAndHoldEveryMember) {
+    ShippedDb f;
+    ASSERT_TRUE(f.db->IsLoaded());
+    LogCapture log;
+    EXPECT_TRUE(f.db->IsValidCheck());
+    EXPECT_TRUE(log.Contains("FishDataBase is valid"));
+    EXPECT_TRUE(log.Contains("No dublicates in ZoneDataBase"));
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+}
+
+TEST(ItemDbModel, FindsDefinitionsBySavedTextIdAndKind) {
+    ShippedDb f;
+    auto bait = std::dynamic_pointer_cast<const BaitItemData>(f.db->GetItemDataById("5", ItemDataType::Bait));
+    ASSERT_TRUE(bait);
+    EXPECT_EQ(bait->baitID, BaitID::bugs_1);
+    auto fish = std::dynamic_pointer_cast<const FishItemData>(f.db->GetItemDataById("5", ItemDataType::Fish));
+    ASSERT_TRUE(fish);
+    EXPECT_EQ(fish->fishID(), FishID::Fish5);
+    EXPECT_EQ(f.db->GetItemDataById("201", ItemDataType::Fish), f.db->GetFishData(FishID::Secret_fish2));
+
+    auto hook = f.db->GetToolDataById("tool_hook");
+    ASSERT_TRUE(hook);
+    EXPECT_EQ(hook->toolID(), ToolID::tool_hook);
+    EXPECT_EQ(f.db->GetItemDataById("booster_pistol", ItemDataType::Booster), f.db->GetBoosterData(BoosterID::Pistol));
+    EXPECT_EQ(f.db->GetItemDataById("rod_regular_3", ItemDataType::Rod), f.db->GetRodData(FishingRodID::regular_3));
+
+    // Text ids are exact: no trimming, no other kind's ids.
+    EXPECT_FALSE(f.db->GetItemDataById(" 5", ItemDataType::Bait));
+    EXPECT_FALSE(f.db->GetItemDataById("tool_hook", ItemDataType::Bait));
+    EXPECT_FALSE(f.db->GetItemDataById("17", ItemDataType::Bait));
+}
+
+TEST(ItemDbModel, AKindWithoutDataBaseLogsAndAnswersNone) {
+    ShippedDb f;
+    LogCapture log;
+    EXPECT_FALSE(f.db->GetItemDataById("5", ItemDataType::None));
+    EXPECT_FALSE(f.db->GetItemDataById("5", static_cast<ItemDataType>(9)));
+    EXPECT_EQ(log.Count("No Data To provide"), 2);
+}
+
+TEST(ItemDbModel, LootBoxIconsFollowTheTier) {
+    ShippedDb f;
+    auto icon = f.db->GetLootBoxIcon(TierType::tier3);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->id, IconID::lootBox_3);
+    EXPECT_EQ(static_cast<int>(icon->id), 12);
+    EXPECT_FALSE(f.db->GetLootBoxIcon(static_cast<TierType>(0)));
+    EXPECT_FALSE(f.db->GetLootBoxIcon(static_cast<TierType>(5)));
+}
+
+TEST(ItemDbModel, ShippedFishMakeAFairGame) {
+    ShippedDb f;
+    const auto& fish = f.db->GetFishDataBase().Datas();
+    // The start zone's first fish bites on a bare hook.
+    auto first = f.db->GetFishData(FishID::Fish1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->fishBaitData().locationID, LocationID::PirateCamp);
+    EXPECT_TRUE(first->fishBaitData().baits.empty());
+    for (const auto& entry : fish) {
+        EXPECT_LT(entry->MinWeight(), entry->MaxWeight()) << EnumToString(entry->fishID());
+        EXPECT_GT(entry->BaseHealth(), 0);
+    }
+    // Cell prices and zone prices rise.
+    auto zones = f.db->GetZoneDataBase().Datas();
+    for (std::size_t i = 1; i < zones.size(); ++i) EXPECT_LE(zones[i - 1]->coinsPrice, zones[i]->coinsPrice);
+}
+
+TEST(ConfigDataBase, DuplicateIdentifierLogsOnceAndTheFirstEntryAnswers) {
+    ShippedDb f;
+    BaitDataBase& baits = f.db->GetBaitDataBase();
+    auto first = std::make_shared<BaitItemData>();
+    first->baitID = BaitID::worms_2;
+    first->stackSize = 20;
+    first->Prepare();
+    auto second = std::make_shared<BaitItemData>();
+    second->baitID = BaitID::worms_2;
+    second->stackSize = 5;
+    second->Prepare();
+    baits.SetDatas({first, second});
+    LogCapture log;
+    EXPECT_FALSE(baits.NoDublicates());
+    EXPECT_EQ(log.Count("Dublicate for worms_2"), 1);
+    EXPECT_EQ(f.db->GetBaitData(BaitID::worms_2), first);
+    EXPECT_EQ(f.db->GetBaitDataById("2"), first);
+    // Every other member is missing.
+    EXPECT_FALSE(baits.IsValid());
+    EXPECT_EQ(log.Count("No data for worms_1 in BaitDataBase"), 1);
+}
+
+// Shipped tables that break a rule stop the load with the file and the entry named.
+TEST(ConfigDataBase, BrokenTablesAreRefusedNamingFileAndEntry) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> breakIt;
+        std::string path;     // expected JSON path of the error
+        std::string problem;  // part of the message
+    };
+    const Case cases[] = {
+        {"duplicate id", [](Json& t) { t["datas"][3]["_fishID"] = "Fish2"; }, "/datas/3", "duplicate FishID Fish2"},
+        {"equal weights", [](Json& t) { t["datas"][5]["_maxWeight"] = t["datas"][5]["_minWeight"]; }, "/datas/5/_minWeight",
+         "minimum weight must be below"},
+        {"reversed weights", [](Json& t) { t["datas"][2]["_minWeight"] = 5000; }, "/datas/2/_minWeight", "below the maximum"},
+        {"first fish needs bait", [](Json& t) { t["datas"][0]["_fishBaitData"]["baits"] = Json::array({"worms_1"}); },
+         "/datas/0/_fishBaitData/baits", "first fish of the first zone"},
+        {"zone without bare-hook fish", [](Json& t) { t["datas"][6]["_fishBaitData"]["baits"] = Json::array({"worms_1"}); },
+         "/datas", "Rocks has no fish that bites without bait"},
+        {"lower tier pays more", [](Json& t) { t["datas"][1]["_rewardForStar"] = 50; }, "/datas/1/_rewardForStar",
+         "Fish2 of tier1 pays more per star than"},
+        {"unknown member", [](Json& t) { t["datas"][0]["_fishID"] = "Fish99"; }, "/datas/0/_fishID", "no FishID member"},
+        {"missing member", [](Json& t) { t["datas"].erase(17); }, "/datas", "no entry for FishID Fish18"},
+        {"unknown field", [](Json& t) { t["datas"][4]["_colour"] = 3; }, "/datas/4/_colour", "unknown field"},
+        {"wrong type", [](Json& t) { t["datas"][4]["_rewardForStar"] = "many"; }, "/datas/4/_rewardForStar", "expected an integer"},
+        {"unknown bait", [](Json& t) { t["datas"][2]["_fishBaitData"]["baits"][0] = "worms_9"; },
+         "/datas/2/_fishBaitData/baits/0", "no BaitID member"},
+    };
+    for (const Case& c : cases) {
+        DataRoot root;
+        Json table = ShippedTable("FishDataBase");
+        c.breakIt(table);
+        root.Write("items/FishDataBase.json", table);
+        TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});
+        FishDataBase fish;
+        try {
+            fish.Load("items/FishDataBase.json");
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.File(), "items/FishDataBase.json") << c.what;
+            EXPECT_EQ(error.JsonPath(), c.path) << c.what << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << c.what << ": " << error.what();
+        }
+        EXPECT_TRUE(fish.Datas().empty()) << c.what;
+    }
+}
+
+TEST(ConfigDataBase, OtherTablesCheckTheirOwnRules) {
+    struct Case {
+        const char* table;
+        std::function<void(Json&)> breakIt;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"ToolsDataBase", [](Json& t) { t["datas"][1]["id"] = "hook"; }, "ToolID name \"tool_hook\""},
+        {"FishingRodDataBase", [](Json& t) { t["datas"][4]["upgradePrice"] = 1; }, "regular_5 costs less to upgrade"},
+        {"ZoneDataBase", [](Json& t) { t["datas"][4]["coinsPrice"] = 5; }, "Boat costs less"},
+        {"BaitDataBase", [](Json& t) { t["datas"][0]["stackSize"] = 0; }, "at least 1"},
+        {"BoosterDataBase", [](Json& t) { t["datas"][0]["relativeHealthDamage"] = 1.5; }, "0..1"},
+        {"IconDataBase", [](Json& t) { t["datas"].push_back(t["datas"][0]); }, "duplicate IconID rodCard"},
+    };
+    for (const Case& c : cases) {
+        DataRoot root;
+        Json table = ShippedTable(c.table);
+        c.breakIt(table);
+        const std::string file = std::string("items/") + c.table + ".json";
+        root.Write(file, table);
+        TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});
+        GameObject::Create("Db");
+        auto db = std::make_unique<ItemDbModel>();
+        try {
+            db->Load();
+            ADD_FAILURE() << c.table << ": loaded";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.File(), file);
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(db->IsLoaded());
+    }
+}
+
+TEST(ItemDbModel, BrokenShippedDataStopsTheGameWithTheFileNamed) {
+    DataRoot root;
+    root.Write("items/BaitDataBase.json", std::string("{ \"datas\": [ "));
+    TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});
+    engine.EmptyScene();
+    LogCapture log;
+    auto* db = GameObject::Create("Db")->AddComponent<ItemDbModel>();
+    EXPECT_FALSE(db->IsLoaded());
+    EXPECT_TRUE(log.Contains("Item data is broken: "));
+    EXPECT_TRUE(log.Contains("BaitDataBase.json"));
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_FALSE(db->GetBaitData(BaitID::worms_1));
+}
+
+TEST(OpenCellsConfig, NextCellPricesLieInTheListOnly) {
+    OpenCellsConfig config{4, 6, {10, 20}};
+    struct Case {
+        int index;
+        bool found;
+        int cost;
+    };
+    for (const Case c : {Case{4, true, 10}, Case{5, true, 20}, Case{6, false, 0}, Case{3, false, 0}, Case{-1, false, 0}}) {
+        int cost = -7;
+        EXPECT_EQ(config.TryGetOpenCellCost(c.index, cost), c.found) << c.index;
+        EXPECT_EQ(cost, c.cost) << c.index;
+    }
+}
