@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/NamedEnum.h"
 
 namespace engine {
 
@@ -26,3 +27,8 @@ public:
 };
 
 }  // namespace engine
+
+FG_NAMED_ENUM_JSON(engine::Ease, "Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic",
+                   "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InQuint", "OutQuint", "InOutQuint",
+                   "InExpo", "OutExpo", "InOutExpo", "InCirc", "OutCirc", "InOutCirc", "InElastic", "OutElastic",
+                   "InOutElastic", "InBack", "OutBack", "InOutBack", "InBounce", "OutBounce", "InOutBounce")

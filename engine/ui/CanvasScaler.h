@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/NamedEnum.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/serialization/Fields.h"
 #include "engine/ui/RectTransform.h"
@@ -34,3 +35,5 @@ private:
 };
 
 }  // namespace engine
+
+FG_NAMED_ENUM_JSON(engine::ScaleMode, "ConstantPixelSize", "ScaleWithScreenSize")

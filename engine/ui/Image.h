@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/NamedEnum.h"
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -6,7 +7,6 @@
 
 namespace engine {
 
-// In scene files enumerations are written as their numbers.
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 // Fill origins: horizontal 0 left, 1 right; vertical 0 bottom, 1 top;
@@ -52,3 +52,7 @@ private:
 };
 
 }  // namespace engine
+
+// In scene files these read by name ("Filled") or by number.
+FG_NAMED_ENUM_JSON(engine::ImageType, "Simple", "Sliced", "Tiled", "Filled")
+FG_NAMED_ENUM_JSON(engine::FillMethod, "Horizontal", "Vertical", "Radial90", "Radial180", "Radial360")

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/NamedEnum.h"
 #include <string>
 #include <string_view>
 
@@ -64,3 +65,5 @@ private:
 };
 
 }  // namespace engine
+
+FG_NAMED_ENUM_JSON(engine::ContentType, "Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric")

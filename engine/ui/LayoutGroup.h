@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/NamedEnum.h"
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -133,3 +134,6 @@ private:
 };
 
 }  // namespace engine
+
+FG_NAMED_ENUM_JSON(engine::GridConstraint, "Flexible", "FixedColumnCount", "FixedRowCount")
+FG_NAMED_ENUM_JSON(engine::FitMode, "Unconstrained", "MinSize", "PreferredSize")

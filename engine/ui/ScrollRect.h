@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/NamedEnum.h"
 #include "engine/events/Event.h"
 #include "engine/scene/CallList.h"
 #include "engine/ui/EventHandlers.h"
@@ -96,3 +97,5 @@ private:
 };
 
 }  // namespace engine
+
+FG_NAMED_ENUM_JSON(engine::MovementType, "Unrestricted", "Elastic", "Clamped")

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/NamedEnum.h"
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 
 namespace engine {
 
-// Where text sits in its rectangle, in scene files as the number.
+// Where text sits in its rectangle.
 enum class TextAnchor {
     UpperLeft = 0, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
@@ -53,3 +54,6 @@ private:
 };
 
 }  // namespace engine
+
+FG_NAMED_ENUM_JSON(engine::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                   "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight")

@@ -164,7 +164,7 @@ TEST(UiCanvas, LoadsFromSceneData) {
          "children": [
             {"name": "Play", "transform": {"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [0, 0],
                                            "_pivot": [0, 0], "_anchoredPosition": [100, 200], "_sizeDelta": [300, 80]},
-             "components": [{"type": "Image", "_color": [1, 0, 0, 1], "_type": 3, "_fillAmount": 0.25},
+             "components": [{"type": "Image", "_color": [1, 0, 0, 1], "_type": "Filled", "_fillAmount": 0.25},
                             {"type": "Button", "_onClick": [{"target": {"ref": "/Canvas/Play/Mark"}, "operation": "SetActive", "argument": true}]}],
              "children": [{"name": "Mark", "active": false, "transform": {"type": "RectTransform"}}]}
          ]}

@@ -89,6 +89,18 @@ TEST(UiPointer, LaterSiblingIsHitFirstAndGroupsThatDoNotBlockPassThrough) {
     EXPECT_EQ(EventSystem::Current().RaycastTop({200, 200}), under);
 }
 
+TEST(UiPointer, RotatedElementIsHitInsideItsTurnedRectangleOnly) {
+    TestEngine test;
+    test.EmptyScene();
+    GameObject* canvas = MakeCanvas();
+    GameObject* wheel = MakeElement("Wheel", canvas, 500, 500, 400, 100);
+    RectOf(wheel).SetPivot({0.5f, 0.5f});
+    RectOf(wheel).SetAnchoredPosition({700, 550});
+    wheel->GetTransform().SetLocalEulerAngles({0, 0, 90});  // now standing upright around (700, 550)
+    EXPECT_EQ(EventSystem::Current().RaycastTop({700, 720}), wheel);
+    EXPECT_EQ(EventSystem::Current().RaycastTop({850, 550}), nullptr) << "inside the unturned bounds, outside the turned ones";
+}
+
 TEST(UiPointer, ClickGoesToTheNearestHandlerUpTheHierarchy) {
     TestEngine test;
     test.EmptyScene();
