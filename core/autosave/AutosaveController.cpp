@@ -8,7 +8,9 @@
 namespace game {
 
 void AutosaveController::Enable() {
-    if (storageModel && autosaveModel) _subscriptions.Add(storageModel->OnSaveChanged, [this] { autosaveModel->Save(); });
+    if (storageModel && autosaveModel) _subscriptions.Add(storageModel->OnSaveChanged, [this] {
+            if (autosaveModel) autosaveModel->Save();
+        });
     if (applicationCallbacksModel) {
         _subscriptions.Add(applicationCallbacksModel->ApplicationFocus, [this](bool focused) { OnApplicationFocus(focused); });
         _subscriptions.Add(applicationCallbacksModel->ApplicationPause, [this](bool paused) { OnApplicationPause(paused); });
@@ -24,6 +26,7 @@ void AutosaveController::Enable() {
 void AutosaveController::Disable() { _subscriptions.Clear(); }
 
 void AutosaveController::IntervalStep() {
+    if (!autosaveModel) return;
     _tickChanged += Time::DeltaTime();
     if (_tickChanged >= autosaveModel->SaveInterval()) {
         _tickChanged = 0;
@@ -32,7 +35,7 @@ void AutosaveController::IntervalStep() {
 }
 
 void AutosaveController::HourStep() {
-    if (!gameTimeModel) return;
+    if (!gameTimeModel || !autosaveModel) return;
     const std::uint64_t hour = gameTimeModel->Hours();
     const auto& hours = autosaveModel->SaveHours();
     const bool listed = std::find(hours.begin(), hours.end(), static_cast<long long>(hour)) != hours.end();

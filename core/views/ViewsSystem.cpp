@@ -1,5 +1,7 @@
 #include "core/views/ViewsSystem.h"
 
+#include "core/helpers/Format.h"
+
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -341,6 +343,67 @@ std::size_t ViewsSystem::PooledViewCount(std::string_view viewType) const {
 std::size_t ViewsSystem::PooledControllerCount(std::string_view controllerType) const {
     auto found = _poolControllers.find(controllerType);
     return found == _poolControllers.end() ? 0 : found->second.size();
+}
+
+namespace {
+bool DocumentHasComponent(const Json& object, std::string_view type) {
+    if (!object.is_object()) return false;
+    if (auto components = object.find("components"); components != object.end() && components->is_array())
+        for (const Json& component : *components)
+            if (component.is_object() && component.value("type", "") == type) return true;
+    if (auto children = object.find("children"); children != object.end() && children->is_array())
+        for (const Json& child : *children)
+            if (DocumentHasComponent(child, type)) return true;
+    return false;
+}
+}  // namespace
+
+bool ViewsSystem::ValidateViewsSafeArea(bool showPopup, bool forceShowPopupOnError) {
+    constexpr std::string_view fitter = "SafeAreaFitter";
+    std::array<std::string, 7> sections;
+    bool allFound = true;
+    for (ViewConfigID id : EnumsHelper::GetValues<ViewConfigID>()) {
+        if (id == ViewConfigID::None) continue;
+        const ViewConfigData* row = RowOf(id);
+        if (!row) continue;
+        const auto layer = static_cast<std::size_t>(row->GetLayerID());
+        if (layer >= sections.size()) continue;
+        bool inTemplate = false;
+        const std::string templateName = _viewsProvider ? _viewsProvider->TemplateOf(row->GetViewID())
+                                                        : ViewsProvider::DefaultTemplateOf(row->GetViewID());
+        const std::string relative = "templates/" + templateName + ".json";
+        if (!templateName.empty() && Assets::Exists(relative)) {
+            try {
+                inTemplate = DocumentHasComponent(Assets::LoadJson(relative).value("object", Json()), fitter);
+            } catch (const std::exception& error) {
+                Log::Warning("ViewsSystem: cannot read " + relative + ": " + error.what());
+            }
+        }
+        Transform* layerObject = _layersProvider ? _layersProvider->LayerOf(row->GetLayerID()) : nullptr;
+        const ComponentType* fitterType = ComponentRegistry::Find(std::string(fitter));
+        bool onLayer = false;
+        if (layerObject && fitterType)
+            for (const auto& component : layerObject->GetGameObject().Components())
+                onLayer = onLayer || fitterType->isInstance(*component);
+        if (inTemplate)
+            sections[layer] += Format("+ {0} has Safe Area", id) + "\n";
+        else if (onLayer)
+            sections[layer] += Format("+ {0} has Safe Area on {1}", row->GetViewID(), row->GetLayerID()) + "\n";
+        else
+            sections[layer] += Format("- {0} no safe area", row->GetViewID()) + "\n";
+        allFound = allFound && (inTemplate || onLayer);
+    }
+    std::string report;
+    for (LayerID layer : EnumsHelper::GetValues<LayerID>()) {
+        if (layer == LayerID::None) continue;
+        report += "=======" + EnumToString(layer) + " Layer=======\n";
+        report += sections[static_cast<std::size_t>(layer)];
+        report += "\n";
+    }
+    _lastSafeAreaReport = std::move(report);
+    (void)showPopup;
+    (void)forceShowPopupOnError;  // presenting the report is an editor window; nothing to show here
+    return allFound;
 }
 
 REGISTER_COMPONENT_AS(ViewsSystem, "ViewsSystem")

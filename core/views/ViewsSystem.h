@@ -67,6 +67,13 @@ public:
     // How many controllers were created (each injected once).
     int CreatedControllerCount() const { return _createdControllers; }
 
+    // Development check: whether every configuration's template (or its layer object) carries a
+    // safe-area fitter. The report lists each layer's configurations; presenting it is an editor
+    // facility, so here it is only kept (LastSafeAreaReport).
+    bool ValidateViewsSafeArea(bool showPopup, bool forceShowPopupOnError);
+    bool TestSaveAreas() { return ValidateViewsSafeArea(true, false); }
+    const std::string& LastSafeAreaReport() const { return _lastSafeAreaReport; }
+
     IUniqueEvent<ViewConfigID>& OnBeginShow() { return _onBeginShowAction; }
     IUniqueEvent<ViewConfigID>& OnEndShow() { return _onEndShowAction; }
     IUniqueEvent<ViewConfigID>& OnBeginHide() { return _onBeginHideAction; }
@@ -132,6 +139,7 @@ private:
     std::array<std::vector<IView*>, ViewsMapper::RowCount + 1> _activeViews;
     std::unordered_map<const IView*, ViewEntry> _entries;
     int _createdControllers = 0;
+    std::string _lastSafeAreaReport;
     bool _warnedNoInjection = false;
 
     UniqueAction<ViewConfigID> _onBeginShowAction;

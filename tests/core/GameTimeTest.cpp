@@ -6,7 +6,8 @@
 #include "core/storage/StorageModel.h"
 #include "engine/time/Time.h"
 #include "tests/support/TestEngine.h"
-#include "world/time/GameTimeModel.h"
+#include "world/time/GameTimeController.h"
+#include "engine/app/Application.h"
 
 using namespace game;
 
@@ -212,4 +213,28 @@ TEST(GameTimeModel, ScaleStackAndErrors) {
     }
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_EQ(scene.clock->RemainingFadeTime(), 0.0f);
+}
+
+TEST(GameTimeController, StepsTheClockEachFrameAndCatchesUpAfterBeingOffOrPaused) {
+    ClockScene scene;
+    auto* update = scene.clock->GetGameObject().AddComponent<GameUpdateModel>();
+    scene.Wake();
+    GameTimeController controller;
+    controller.gameUpdateModel.Assign(update);
+    controller.gameTimeModel.Assign(scene.clock);
+    controller.Enable();
+    const std::uint64_t start = scene.clock->Ticks();
+    scene.engine.Step(60, 0.5f);  // 30 s of frames
+    EXPECT_EQ(scene.clock->Ticks() - start, 300'000'000ull);
+    controller.Disable();
+    scene.engine.Step(20, 0.5f);
+    EXPECT_EQ(scene.clock->Ticks() - start, 300'000'000ull);  // switched off: it stands
+    // The application goes to the background for a minute.
+    Application::NotifyPause(true);
+    scene.engine.Clock().AdvanceSeconds(60);
+    Application::NotifyPause(false);
+    controller.Enable();
+    scene.engine.Step(1, 0.5f);
+    // 10 s switched off, 60 s away, and the new frame: all caught up.
+    EXPECT_EQ(scene.clock->Ticks() - start, 300'000'000ull + 705'000'000ull);
 }

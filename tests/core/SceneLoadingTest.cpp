@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/frameloop/CoroutineModel.h"
+#include "engine/app/Assets.h"
 #include "core/injection/ModelsSystem.h"
 #include "core/scenes/LoadingSceneController.h"
 #include "core/scenes/PerformanceStartCheckController.h"
@@ -168,4 +169,28 @@ TEST(SceneLoading, MissingMainSceneIsReportedAndTheStartSceneStays) {
     engine.Step(60, 0.016f);
     EXPECT_GE(log.CountLevel(LogLevel::Error), 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "StartScene");
+}
+
+TEST(SceneLoading, TheGameStartsFromTheStartSceneAndLetsItGoAfterTheFirstStartCheck) {
+    TestEngine engine;
+    LogCapture log;
+    // The shipped main scene's game objects (the executable's demo components are not linked here).
+    Json main = Assets::LoadJson("scenes/GameScene.json");
+    Json kept = Json::array();
+    for (const Json& object : main["objects"])
+        for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas"})
+            if (object.value("name", "") == name) kept.push_back(object);
+    SceneManager::RegisterScene("GameScene", Json{{"objects", kept}});
+    SceneManager::LoadScene("StartScene");
+    auto* view = SceneManager::FindObjectOfType<LoadingView>();
+    ASSERT_NE(view, nullptr);
+    Slider* slider = view->GetLoadingSlider();
+    ASSERT_TRUE(engine.StepUntil([] { return SceneManager::GetActiveScene()->Name() == "GameScene"; }, 100));
+    EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(0) != nullptr);  // kept during the first-start check
+    engine.Step();
+    EXPECT_EQ(slider->Value(), 1.0f);
+    ASSERT_TRUE(engine.StepUntil([] { return SceneManager::GetSceneByBuildIndex(0) == nullptr; }, 400));
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+    EXPECT_TRUE(SceneManager::FindObjectOfType<PerformanceStartCheckModel>()->PerformanceChecked());
 }

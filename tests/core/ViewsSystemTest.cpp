@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/SafeAreaFitter.h"
 #include "tests/core/ViewsTestScene.h"
 
 using namespace views_test;
@@ -276,4 +277,23 @@ TEST(ViewsMapper, TableHoldsFiftyFiveRowsInOrderWithTheStatedLayers) {
     ViewsMapper mapper;
     EXPECT_FALSE(mapper[ViewConfigID::None].has_value());
     EXPECT_EQ(mapper[ViewConfigID::StoreConfig]->GetLayerID(), LayerID::Popup);
+}
+
+TEST(ViewsSystem, SafeAreaCheckFindsTheFitterInTemplatesOrOnLayers) {
+    ViewsScene scene;
+    scene.Layer(LayerID::Window)->GetGameObject().AddComponent<SafeAreaFitter>();
+    EXPECT_FALSE(scene.views->TestSaveAreas());
+    const std::string& report = scene.views->LastSafeAreaReport();
+    EXPECT_EQ(report.rfind("=======Base Layer=======\n", 0), 0u) << report;
+    EXPECT_NE(report.find("+ LootBoxConfig has Safe Area\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("+ FishInfo has Safe Area on Window\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("- Dot no safe area\n"), std::string::npos) << report;
+    // Every layer but None has its section, in order, each closed by an empty line.
+    std::size_t at = 0;
+    for (const char* layer : {"Base", "Window", "Popup", "First", "Over", "OverBase"}) {
+        const std::size_t found = report.find(std::string("=======") + layer + " Layer=======\n", at);
+        ASSERT_NE(found, std::string::npos) << layer;
+        at = found + 1;
+    }
+    EXPECT_EQ(report.substr(report.size() - 2), "\n\n");
 }
