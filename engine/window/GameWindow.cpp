@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/window/AudioOutput.h"
 #include "engine/window/CanvasRenderer.h"
+#include "engine/window/DriverLeakSuppressions.h"
 #include "engine/window/GpuTextures.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/WorldRenderer.h"
@@ -87,6 +88,7 @@ bool GameWindow::Open(const WindowSettings& settings, std::string& error) {
     }
     _context = context;
     SDL_GL_MakeCurrent(window, context);
+    PinGraphicsDriver();
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
