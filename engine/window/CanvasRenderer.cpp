@@ -198,7 +198,7 @@ void CanvasRenderer::AddImage(const UiDrawItem& item, const Image& image) {
     auto pointAt = [&](Vector2 fraction) { return frame.Map(fraction.x * local.width, fraction.y * local.height); };
 
     const bool filled = image.Type() == ImageType::Filled;
-    const float amount = Math::Clamp01(image.FillAmount());
+    const float amount = std::isfinite(image.FillAmount()) ? Math::Clamp01(image.FillAmount()) : 0.0f;
     if (filled && amount <= 0) return;
     if (!filled || image.GetFillMethod() == FillMethod::Horizontal || image.GetFillMethod() == FillMethod::Vertical) {
         Vector2 from{0, 0}, to{1, 1};
@@ -422,9 +422,13 @@ void CanvasRenderer::Draw(int drawableWidth, int drawableHeight) {
     for (const Batch& batch : _batches) {
         if (batch.count == 0) continue;
         if (batch.clipped) {
-            const int x = static_cast<int>(std::floor(batch.clip.x)), y = static_cast<int>(std::floor(batch.clip.y));
-            const int right = static_cast<int>(std::ceil(batch.clip.x + batch.clip.width));
-            const int top = static_cast<int>(std::ceil(batch.clip.y + batch.clip.height));
+            // Within the screen before the casts: a broken layout may give any number.
+            auto pixel = [](float value, int limit) {
+                return std::isfinite(value) ? static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit))) : 0;
+            };
+            const int x = pixel(std::floor(batch.clip.x), drawableWidth), y = pixel(std::floor(batch.clip.y), drawableHeight);
+            const int right = pixel(std::ceil(batch.clip.x + batch.clip.width), drawableWidth);
+            const int top = pixel(std::ceil(batch.clip.y + batch.clip.height), drawableHeight);
             glEnable(GL_SCISSOR_TEST);
             glScissor(x, y, std::max(0, right - x), std::max(0, top - y));
         } else {

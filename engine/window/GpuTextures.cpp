@@ -73,9 +73,13 @@ void GpuTextures::Upload(Entry& entry, const Texture& texture) {
         return;
     }
     const std::string relative = "textures/" + texture.Name() + ".png";
-    const std::string path = Assets::PathOf(relative).string();
     int width = 0, height = 0;
-    const std::vector<std::uint8_t> pixels = LoadImageFile(path, width, height);
+    std::vector<std::uint8_t> pixels;
+    try {
+        pixels = LoadImageFile(Assets::PathOf(relative).string(), width, height);
+    } catch (const std::exception&) {
+        pixels.clear();  // a name that leads out of the data folder
+    }
     if (pixels.empty()) {
         Log::Warning("Texture " + texture.Name() + " not found (" + relative + "); drawn white");
         entry.texture = 0;

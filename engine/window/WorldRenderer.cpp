@@ -452,6 +452,14 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         lightDirection = glm::normalize(sun->Direction());
         lightColor = Rgb(sun->GetColor()) * sun->Intensity();
     }
+    // The game's day cycle may set the sun for its shaders: "Light_Direction" is
+    // where the light comes from, "Light_Color" its colour times intensity.
+    static const int lightDirectionId = Shader::PropertyToID("Light_Direction");
+    static const int lightColorId = Shader::PropertyToID("Light_Color");
+    const auto& vectors = state.globals.properties.vectors;
+    if (auto it = vectors.find(lightDirectionId); it != vectors.end() && glm::length(Vector3(it->second)) > 1e-6f)
+        lightDirection = -glm::normalize(Vector3(it->second));
+    if (auto it = vectors.find(lightColorId); it != vectors.end()) lightColor = Vector3(it->second);
     const float ambient = RenderSettings::AmbientIntensity();
     const Vector3 sky = Rgb(RenderSettings::AmbientSkyColor()) * ambient;
     const Vector3 equator = Rgb(RenderSettings::AmbientEquatorColor()) * ambient;

@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/Screenshot.h"
@@ -139,4 +142,29 @@ TEST_F(WindowCanvas, ASecondCameraDrawsIntoATextureAMaterialShows) {
     EXPECT_GT(edge[2], 200);
     EXPECT_LT(edge[0], 40);
     EXPECT_TRUE(Near(image.At(5, 5), kBlack));
+}
+
+TEST_F(WindowCanvas, TheGamesSunValuesLightTheWorldAndABadTextureNameDrawsWhite) {
+    // Light from straight above in pure red: a lit white box's top turns red.
+    Shader::SetGlobalVector("Light_Direction", {0, 1, 0, 0});
+    Shader::SetGlobalVector("Light_Color", {1, 0, 0, 1});
+    RenderSettings::SetAmbientSkyColor({0, 0, 0, 1});
+    RenderSettings::SetAmbientEquatorColor({0, 0, 0, 1});
+    RenderSettings::SetAmbientGroundColor({0, 0, 0, 1});
+    const TestImage image = Draw(R"([
+        {"name": "Camera", "transform": {"position": [0, 4, -4], "rotation": [45, 0, 0]},
+         "components": [{"type": "Camera", "_clearFlags": "SolidColor", "_backgroundColor": [0, 0, 0, 1]}]},
+        {"name": "Box", "transform": {"position": [-1.2, 0, 0]},
+         "components": [{"type": "MeshRenderer", "_shape": "Box", "_material": {"_color": [1, 1, 1, 1]}}]},
+        {"name": "Escaping", "transform": {"position": [1.2, 0, 0]},
+         "components": [{"type": "MeshRenderer", "_shape": "Box",
+                         "_material": {"_shader": "Unlit", "_mainTexture": "../../../etc/passwd"}}]}
+    ])");
+    auto* camera = Camera::Main() ? Camera::Main() : Camera::AllCameras().front();
+    const Vector3 top = camera->WorldToScreenPoint({-1.2f, 0.5f, 0});
+    const auto lit = image.At(top.x, top.y);
+    EXPECT_GT(lit[0], 150);
+    EXPECT_LT(lit[1], 30);
+    const Vector3 other = camera->WorldToScreenPoint({1.2f, 0.5f, 0});
+    EXPECT_TRUE(Near(image.At(other.x, other.y), {255, 255, 255}));
 }
