@@ -65,6 +65,24 @@ std::shared_ptr<ValueTween<Vector3>> Tweens::Scale(Transform& transform, float e
     return Scale(transform, Vector3(end, end, end), duration);
 }
 
+std::shared_ptr<ValueTween<Vector3>> Tweens::LocalRotate(Transform& transform, Vector3 endDegrees, float duration) {
+    return Bind(transform, endDegrees, duration, [](Transform& t) { return t.LocalEulerAngles(); },
+                [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
+}
+
+std::shared_ptr<ValueTween<Vector2>> Tweens::SizeDelta(RectTransform& transform, Vector2 end, float duration) {
+    return Bind(transform, end, duration, [](RectTransform& t) { return t.SizeDelta(); },
+                [](RectTransform& t, const Vector2& v) { t.SetSizeDelta(v); });
+}
+
+TweenPtr Tweens::DelayedCall(float seconds, std::function<void()> callback, bool unscaled) {
+    auto sequence = Sequence();
+    sequence->AppendInterval(seconds);
+    sequence->OnComplete(std::move(callback));
+    sequence->SetUnscaledTime(unscaled);
+    return sequence;
+}
+
 std::shared_ptr<ValueTween<Vector2>> Tweens::AnchorPos(RectTransform& transform, Vector2 end, float duration) {
     return Bind(transform, end, duration, [](RectTransform& t) { return t.AnchoredPosition(); },
                 [](RectTransform& t, const Vector2& v) { t.SetAnchoredPosition(v); });

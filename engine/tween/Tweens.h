@@ -27,7 +27,12 @@ public:
     static std::shared_ptr<ValueTween<Vector3>> LocalMove(Transform& transform, Vector3 end, float duration);
     static std::shared_ptr<ValueTween<Vector3>> Scale(Transform& transform, Vector3 end, float duration);
     static std::shared_ptr<ValueTween<Vector3>> Scale(Transform& transform, float end, float duration);
+    // Turns through the Euler angles in degrees as written, so 0 to 720 spins twice.
+    static std::shared_ptr<ValueTween<Vector3>> LocalRotate(Transform& transform, Vector3 endDegrees, float duration);
     static std::shared_ptr<ValueTween<Vector2>> AnchorPos(RectTransform& transform, Vector2 end, float duration);
+    static std::shared_ptr<ValueTween<Vector2>> SizeDelta(RectTransform& transform, Vector2 end, float duration);
+    // Calls back after a delay (scaled time unless told otherwise).
+    static TweenPtr DelayedCall(float seconds, std::function<void()> callback, bool unscaled = false);
     static std::shared_ptr<ValueTween<float>> Fade(CanvasGroup& group, float end, float duration);
     static std::shared_ptr<ValueTween<float>> Fade(Graphic& graphic, float end, float duration);
     static std::shared_ptr<ValueTween<Color>> ColorTo(Graphic& graphic, Color end, float duration);

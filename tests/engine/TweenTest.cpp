@@ -204,3 +204,19 @@ TEST(Tween, ThrowingCallbackIsLoggedAndOthersGoOn) {
     EXPECT_FLOAT_EQ(other, 1);
     EXPECT_EQ(TweenManager::Current().ActiveCount(), 0);
 }
+
+TEST(Tween, RotationSpinsThroughTheWrittenAnglesAndDelayedCallsWait) {
+    TestEngine test;
+    test.EmptyScene();
+    GameObject* wheel = GameObject::Create("Wheel");
+    Tweens::LocalRotate(wheel->GetTransform(), {0, 0, 720}, 1.0f)->SetEase(Ease::Linear);
+    int called = 0;
+    Tweens::DelayedCall(0.5f, [&] { ++called; });
+    test.Step(3, 0.1f);
+    EXPECT_NEAR(wheel->GetTransform().LocalEulerAngles().z, 216, 1e-2f);
+    EXPECT_EQ(called, 0);
+    test.Step(3, 0.1f);
+    EXPECT_EQ(called, 1);
+    test.Step(5, 0.1f);
+    EXPECT_NEAR(wheel->GetTransform().LocalEulerAngles().z, 0, 1e-2f) << "two whole turns end where they began";
+}
