@@ -60,7 +60,9 @@ void UiSystem::Refresh() {
 void UiSystem::Update() { Refresh(); }
 
 const std::vector<UiDrawItem>& UiSystem::DrawList() {
-    if (!_valid || _builtFrame != Time::FrameCount()) Rebuild();
+    const std::int64_t frame = Time::FrameCount();
+    const bool current = _builtFrame == frame || (_builtBetweenFrames && _builtFrame + 1 == frame);
+    if (!_valid || !current) Rebuild();
     return _items;
 }
 
@@ -236,6 +238,7 @@ void UiSystem::Rebuild() {
     }
     _reserve = std::max(_reserve, _items.size());
     _builtFrame = Time::FrameCount();
+    _builtBetweenFrames = !Engine::Current().InFrame();
     _valid = true;
 }
 

@@ -24,7 +24,9 @@ public:
 
     // Fits the root canvases and runs the layout groups.
     void Refresh();
-    // The draw list, rebuilt when the frame changed or something invalidated it.
+    // The draw list, rebuilt when the frame changed or something invalidated it. A list
+    // built between frames (by the renderer) also serves the next frame's pointer
+    // events: it is what the player saw, and no game code ran since.
     const std::vector<UiDrawItem>& DrawList();
     void Invalidate() { _valid = false; }
     // Rebuilds the draw list now.
@@ -47,6 +49,7 @@ private:
     std::vector<UiDrawItem> _items;
     std::size_t _reserve = 0;
     std::int64_t _builtFrame = -1;
+    bool _builtBetweenFrames = false;
     bool _valid = false;
 };
 

@@ -196,3 +196,27 @@ TEST(UiCanvas, ClonedSubtreeKeepsItsLayout) {
     ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
     EXPECT_NE(copy->GetTransform().GetChild(0)->GetGameObject().GetComponent<Image>(), nullptr);
 }
+
+TEST(UiCanvas, TheListDrawnBetweenFramesServesTheNextFramesPointers) {
+    TestEngine test;
+    test.EmptyScene();
+    GameObject* canvas = MakeCanvas();
+    GameObject* button = MakeElement("Button", canvas, 0, 0, 100, 100);
+    int unhandled = 0;
+    EventSystem::Current().OnUnhandledPointer().Subscribe([&](const PointerEventData&) { ++unhandled; });
+    test.Step();
+
+    // Drawn after the frame, then hidden where only a test can act (no game code runs
+    // between frames): the next frame's press meets what was drawn, and no list is rebuilt.
+    UiSystem::Current().DrawList();
+    button->SetActive(false);
+    Input::Queue({0, PointerAction::Down, {50, 50}});
+    Input::Queue({0, PointerAction::Up, {50, 50}});
+    test.Step();
+    EXPECT_EQ(unhandled, 0);
+
+    // A list built inside a frame serves that frame only.
+    Input::Queue({0, PointerAction::Down, {50, 50}});
+    test.Step();
+    EXPECT_EQ(unhandled, 1) << "nothing is drawn there any more";
+}
