@@ -23,10 +23,12 @@ namespace {
 
 // The shipped scene without the executable's own components, which the benchmark does not link.
 void DropUnknownComponents(Json& object) {
-    Json kept = Json::array();
-    for (const Json& component : object.value("components", Json::array()))
-        if (ComponentRegistry::Find(component.value("type", ""))) kept.push_back(component);
-    object["components"] = kept;
+    if (object.contains("components")) {
+        Json kept = Json::array();
+        for (const Json& component : object["components"])
+            if (ComponentRegistry::Find(component.value("type", ""))) kept.push_back(component);
+        object["components"] = kept;
+    }
     if (object.contains("children"))
         for (Json& child : object["children"]) DropUnknownComponents(child);
 }
@@ -51,6 +53,10 @@ void BM_RenderMainScene(benchmark::State& state) {
     for (Json& object : scene["objects"]) DropUnknownComponents(object);
     SceneManager::RegisterScene("BenchGameScene", scene);
     SceneManager::LoadScene("BenchGameScene");
+    if (!SceneManager::GetSceneByName("BenchGameScene")) {
+        state.SkipWithError("the main scene did not load");
+        return;
+    }
     for (int i = 0; i < 5; ++i) {
         engine.Step(1.0f / 120.0f);
         window.Render();
