@@ -134,6 +134,16 @@ TEST_F(WindowSmoke, MinimizingPausesAndLeavingTakesTheFocus) {
     EXPECT_TRUE(Application::IsFocused());
 }
 
+TEST_F(WindowSmoke, ARequestedResolutionResizesTheWindow) {
+    Screen::SetResolution(400, 240);
+    ASSERT_EQ(window.Run(engine.Get()), 0);
+    EXPECT_EQ(Screen::Width(), 400);
+    EXPECT_EQ(Screen::Height(), 240);
+    const TestImage shot = LoadPng(settings.screenshot);
+    EXPECT_EQ(shot.width, 400);
+    EXPECT_EQ(shot.height, 240);
+}
+
 TEST_F(WindowSmoke, AClickInTheWindowTriggersAButton) {
     SceneManager::RegisterScene("Menu", Json::parse(R"({"objects": [
         {"name": "Canvas", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas"}],
