@@ -67,7 +67,7 @@ void SceneManagerState::Unload(Scene* scene) {
     sceneUnloaded.Invoke(scene);
 }
 
-void SceneManagerState::LoadSingleNow(const std::string& name) {
+void SceneManagerState::LoadSingleNow(std::string name) {
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
         roots = SceneLoader::BuildScene(DocumentOf(name), FileOf(name));

@@ -70,7 +70,7 @@ struct SceneManagerState {
     // Builds and wakes a scene from a document read before.
     Scene* Integrate(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots);
     void Unload(Scene* scene);
-    void LoadSingleNow(const std::string& name);
+    void LoadSingleNow(std::string name);  // by value: the name may belong to a scene it unloads
     void Step(PendingLoad& load);
 };
 

@@ -113,12 +113,16 @@ void World::DisableNow(Behaviour& behaviour) {
         behaviour._listIndex[list] = -1;
         _listHasHoles[list] = true;
     }
-    if (behaviour._startQueued) {
-        behaviour._startQueued = false;
-        std::replace(_startQueue.begin(), _startQueue.end(), &behaviour, static_cast<Behaviour*>(nullptr));
-    }
     Engine::Current().GetRoutines().StopAll(&behaviour);
     Call(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
+}
+
+// A queued start stays queued while the behaviour is switched off and on again
+// (RunStarts checks it is enabled); only destruction takes it out.
+void World::ForgetQueuedStart(Behaviour& behaviour) {
+    if (!behaviour._startQueued) return;
+    behaviour._startQueued = false;
+    std::replace(_startQueue.begin(), _startQueue.end(), &behaviour, static_cast<Behaviour*>(nullptr));
 }
 
 void World::RunStarts() {
@@ -200,6 +204,7 @@ void World::CallDestroyHooks(GameObject& object) {
         auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
         if (!behaviour) continue;
         Engine::Current().GetRoutines().StopAll(behaviour);
+        ForgetQueuedStart(*behaviour);
         if (behaviour->_awoken) Call(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
     }
 }
@@ -221,6 +226,7 @@ void World::DestroyComponentNow(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         DisableNow(*behaviour);
         Engine::Current().GetRoutines().StopAll(behaviour);
+        ForgetQueuedStart(*behaviour);
         if (behaviour->_awoken) Call(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
     }
     auto& components = owner._components;

@@ -54,6 +54,7 @@ private:
     void Wake(GameObject& object, std::vector<Behaviour*>& toEnable);
     void EnableNow(Behaviour& behaviour);
     void DisableNow(Behaviour& behaviour);
+    void ForgetQueuedStart(Behaviour& behaviour);
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void CallDestroyHooks(GameObject& object);

@@ -235,3 +235,24 @@ public:
 REGISTER_COMPONENT(TestRecorderA)
 REGISTER_COMPONENT(TestRecorderB)
 REGISTER_COMPONENT(TestRecorderC)
+
+TEST_F(LifecycleTest, SwitchedOffAndOnBeforeItsFirstFrameItStartsOnce) {
+    GameObject* object = GameObject::Create("Object");
+    Recorder* recorder = AddRecorder(*object, "r");
+    for (int i = 0; i < 1000; ++i) {
+        recorder->SetEnabled(false);
+        recorder->SetEnabled(true);
+    }
+    engine.Step();
+    EXPECT_EQ(Filter(".Start").size(), 1u);
+    EXPECT_EQ(Filter(".Update").size(), 1u);
+}
+
+TEST_F(LifecycleTest, ReloadingTheSceneByItsOwnNameOutsideAFrame) {
+    Scene* scene = SceneManager::GetActiveScene();
+    ASSERT_NE(scene, nullptr);
+    const std::string& name = scene->Name();  // dies with the scene it names
+    SceneManager::LoadScene(name);
+    ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "TestScene");
+}
