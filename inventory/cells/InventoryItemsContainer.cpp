@@ -1,6 +1,7 @@
 #include "inventory/cells/InventoryItemsContainer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/helpers/Logger.h"
 #include "inventory/data/ItemDbModel.h"
@@ -60,7 +61,7 @@ bool InventoryItemsContainer::TryAddItem(const InventoryItem& item, int& left) {
         if (!cell->HasItem()) continue;
         InventoryItem& held = *cell->Item();
         if (held.Count() >= stackSize || held.ID() != id || held.itemDataType() != item.itemDataType()) continue;
-        const int added = std::max(0, std::min(left, stackSize - held.Count()));
+        const int added = static_cast<int>(std::max<long long>(0, std::min<long long>(left, static_cast<long long>(stackSize) - held.Count())));
         held.SetCount(held.Count() + added);
         left -= added;
         if (left == 0) {
@@ -154,10 +155,10 @@ CellModel* InventoryItemsContainer::FindCellAt(int index) const {
 }
 
 int InventoryItemsContainer::GetItemCount(std::string_view itemID) const {
-    int total = 0;
+    long long total = 0;
     for (const auto& cell : _cells)
         if (cell->HasItem() && cell->Item()->ID() == itemID) total += cell->Item()->Count();
-    return total;
+    return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
 }
 
 void InventoryItemsContainer::ClearCells() {

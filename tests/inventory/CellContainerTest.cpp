@@ -279,3 +279,12 @@ TEST(InventoryItemsContainer, ASaveWithWrongTypesIsRefused) {
     ReadContext context("save", false);
     EXPECT_THROW(ReadJson(loaded, saved, context), DataError);
 }
+
+TEST(InventoryItemsContainer, ABrokenCountInASaveReadsAsUsedUp) {
+    const Json saved = Json::parse(R"({"cells":[{"_item":{"id":"5","count":-2147483648,"itemDataType":2,"properties":[]}}]})");
+    InventoryItemsContainer loaded;
+    ReadContext context("save", false);
+    ReadJson(loaded, saved, context);
+    ASSERT_TRUE(loaded.FindCellAt(0)->Item());
+    EXPECT_EQ(loaded.FindCellAt(0)->Item()->Count(), 0);
+}

@@ -4,7 +4,10 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "inventory/data/ItemDbModel.h"
+#include "inventory/data/BaitsStarsConfig.h"
+#include "inventory/data/ColorProfile.h"
 #include "inventory/data/OpenCellsConfig.h"
+#include "inventory/data/RodExpirienceConfig.h"
 #include "tests/inventory/ItemDataTestSupport.h"
 #include "tests/support/TestEngine.h"
 
@@ -218,4 +221,38 @@ TEST(OpenCellsConfig, NextCellPricesLieInTheListOnly) {
         EXPECT_EQ(config.TryGetOpenCellCost(c.index, cost), c.found) << c.index;
         EXPECT_EQ(cost, c.cost) << c.index;
     }
+}
+
+TEST(ConfigAssets, ShippedConfigurationsLoadFromTheirFiles) {
+    TestEngine engine;
+    ReadContext context("test");
+    BaitsStarsConfig stars;
+    ReadJson(stars, Json("items/BaitsStarsConfig.json"), context);
+    for (const TierType tier : EnumsHelper::GetValues<TierType>()) {
+        const StarsChanceConfig* table = stars.GetStarsChanceConfig(tier);
+        ASSERT_TRUE(table) << EnumToString(tier);
+        EXPECT_EQ(table->starsConfig.size(), 10u);
+    }
+    EXPECT_FALSE(stars.GetStarsChanceConfig(static_cast<TierType>(7)));
+    EXPECT_FALSE(stars.GetDefaultChanceConfig().starsConfig.empty());
+
+    RodExpirienceConfig rod;
+    ReadJson(rod, Json("items/RodExpirienceConfig.json"), context);
+    EXPECT_EQ(rod.expForCard, 10);
+
+    ColorProfile colors;
+    ReadJson(colors, Json("items/ColorProfile.json"), context);
+    EXPECT_NE(colors.GetColor(TierType::tier1), colors.GetColor(TierType::tier4));
+    EXPECT_EQ(colors.GetColor(static_cast<TierType>(0)), (Color{0, 0, 0, 1}));
+
+    for (const char* file : {"items/FishCellsConfig.json", "items/BaitCellsConfig.json"}) {
+        OpenCellsConfig cells;
+        ReadJson(cells, Json(file), context);
+        EXPECT_GT(cells.startCellsCount, 0) << file;
+        EXPECT_GE(cells.maxCellsCount, cells.startCellsCount + static_cast<int>(cells.openCellCosts.size())) << file;
+    }
+    // Inline values are checked like files.
+    OpenCellsConfig broken;
+    EXPECT_THROW(ReadJson(broken, Json::parse(R"({"startCellsCount":5,"maxCellsCount":2})"), context), DataError);
+    EXPECT_THROW(ReadJson(broken, Json::parse(R"({"openCellCosts":[5,3],"maxCellsCount":9})"), context), DataError);
 }
