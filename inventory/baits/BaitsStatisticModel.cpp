@@ -3,15 +3,8 @@
 #include <limits>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "inventory/RecordStorage.h"
 
 namespace game {
-
-void BaitsStatisticModel::Init() {
-    if (_inited) return;
-    _inited = true;
-    TryProcessingRecord(_data);
-}
 
 void BaitsStatisticModel::RegisterBaitAddedToInventory(BaitID bait, int count) {
     Init();

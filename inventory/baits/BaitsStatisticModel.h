@@ -1,8 +1,9 @@
 #pragma once
-// How many baits of each kind ever entered the bait inventory.
+// How many baits of each kind ever entered the bait inventory; the record loads once, when
+// the model is first enabled or first counts.
 #include <vector>
 
-#include "core/storage/DataBase.h"
+#include "core/frameloop/InitableModel.h"
 #include "inventory/data/ItemEnums.h"
 
 namespace game {
@@ -16,16 +17,14 @@ struct BaitTypeSavableData {
     FIELDS(BaitTypeSavableData, id, collected)
 };
 
-class BaitsStatisticModel : public Behaviour {
+class BaitsStatisticModel : public InitableModel<BaitsStatisticModel> {
 public:
     struct Data : DataBase {
         std::vector<BaitTypeSavableData> baitsDatas;  // in order of first addition
         RECORD_FIELDS(Data, baitsDatas)
     };
 
-    void OnEnable() override { Init(); }
-    // Loads the record once; later calls do nothing.
-    void Init();
+    game::DataBase* GetDataBase() override { return &_data; }
 
     void RegisterBaitAddedToInventory(BaitID bait, int count);
     // The sum over all baits.
@@ -37,7 +36,6 @@ public:
 
 private:
     Data _data;
-    bool _inited = false;
 };
 
 }  // namespace game

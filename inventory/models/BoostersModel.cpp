@@ -20,4 +20,3 @@ bool BoostersModel::AddBooster(BoosterID id, int count) {
 }  // namespace game
 
 REGISTER_COMPONENT_AS(game::BoostersModel, "BoostersModel")
-REGISTER_COMPONENT_AS(game::LootBoxInventoryModel, "LootBoxInventoryModel")

@@ -17,7 +17,4 @@ public:
     Event<BoosterID> OnUseBooster;
 };
 
-// The contents of an opened lootbox; emptied when its rewards are taken.
-class LootBoxInventoryModel : public InventoryModelBase {};
-
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // A main scene of the economy alone: the storage and the Economy template the game's
 // scene places, loaded at once in the test's engine.
+#include "core/injection/ModelsSystem.h"
 #include "core/storage/StorageModel.h"
 #include "engine/scene/SceneManager.h"
 #include "inventory/baits/BaitsStatisticModel.h"
@@ -11,6 +12,7 @@
 #include "inventory/models/InventoryBitesModel.h"
 #include "inventory/models/InventoryModel.h"
 #include "inventory/models/InventoryToolsModel.h"
+#include "inventory/models/LootBoxInventoryModel.h"
 #include "inventory/tools/MineToolsModel.h"
 #include "services/localization/LocalizationModel.h"
 #include "tests/support/TestEngine.h"
@@ -21,7 +23,8 @@ using namespace game;
 
 inline void LoadEconomyScene(const std::string& name = "EconomyScene") {
     Json scene = Json::parse(R"({ "objects": [
-        { "name": "Storage", "components": [ { "type": "StorageModel" } ] },
+        { "name": "Storage", "components": [ { "type": "StorageModel" },
+          { "type": "ModelsSystem", "_models": [ { "field": "_storageModel", "object": { "ref": "/Storage" } } ] } ] },
         { "template": "EconomyModels" } ] })");
     SceneManager::RegisterScene(name, std::move(scene));
     SceneManager::LoadScene(name);

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/app/Log.h"
+
 #include "fishing/GivingFishController.h"
 #include "inventory/baits/BaitsStatisticController.h"
 #include "inventory/items/FishSavableData.h"
@@ -240,4 +242,17 @@ TEST(GivingFishController, ALandedFishEntersTheFishInventory) {
     controller.Disable();
     giving->GiveFish();
     EXPECT_EQ(fish.ItemsContainer().GetItemCount("1"), 1);
+}
+
+TEST(InventoryModel, ADamagedSaveIsSetAsideAndTheStartContentStands) {
+    TestEngine engine;
+    const std::string uuid = "3b9e7d41-2a6c-4f58-8e13-9d0c7b6a5f02";
+    WriteSave(engine, uuid, R"({"_uuid":")" + uuid + R"(","ItemsContainer":{"cells":[{"_item":{"id":12}}]}})");
+    LogCapture log;
+    LoadEconomyScene();
+    auto& fish = Model<InventoryModel>();
+    EXPECT_EQ(fish.ItemsContainer().CellsCount(), fish.GetOpenCellsConfig().startCellsCount);
+    EXPECT_EQ(fish.ItemsContainer().GetEmptyCellsCount(), fish.ItemsContainer().CellsCount());
+    EXPECT_TRUE(std::filesystem::exists(engine.DataDir() / (uuid + ".corrupt")));
+    EXPECT_GE(log.CountLevel(LogLevel::Error) + log.CountLevel(LogLevel::Warning), 1);
 }

@@ -1,0 +1,5 @@
+#include "inventory/models/LootBoxInventoryModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT_AS(game::LootBoxInventoryModel, "LootBoxInventoryModel")
