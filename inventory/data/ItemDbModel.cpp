@@ -64,6 +64,8 @@ ItemDataPtr ItemDbModel::GetItemDataById(std::string_view id, ItemDataType type)
     return nullptr;
 }
 
+void ItemDbModel::LogMiss(const std::string& what) { Log::Warning("ItemDbModel: no item data for " + what); }
+
 std::shared_ptr<const IconData> ItemDbModel::GetLootBoxIcon(TierType tier) const {
     const int value = static_cast<int>(tier);
     if (value < 1 || value > 4) return nullptr;

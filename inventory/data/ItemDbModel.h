@@ -21,19 +21,30 @@ public:
     void Load();
     bool IsLoaded() const { return _loaded; }
 
-    std::shared_ptr<const FishItemData> GetFishData(FishID id) const { return _fish.GetDataById(id); }
-    std::shared_ptr<const BaitItemData> GetBaitData(BaitID id) const { return _baits.GetDataById(id); }
-    std::shared_ptr<const FishingRodData> GetRodData(FishingRodID id) const { return _rods.GetDataById(id); }
-    std::shared_ptr<const ToolItemData> GetToolData(ToolID id) const { return _tools.GetDataById(id); }
-    std::shared_ptr<const BoosterItemData> GetBoosterData(BoosterID id) const { return _boosters.GetDataById(id); }
-    std::shared_ptr<const IconData> GetIcon(IconID id) const { return _icons.GetDataById(id); }
-    std::shared_ptr<const ZoneData> GetZoneDataById(ZoneID id) const { return _zones.GetDataById(id); }
+    // Lookups by identifier or by saved text id; a miss logs a warning and answers none.
+    std::shared_ptr<const FishItemData> GetFishData(FishID id) const { return Found(_fish.GetDataById(id), id); }
+    std::shared_ptr<const BaitItemData> GetBaitData(BaitID id) const { return Found(_baits.GetDataById(id), id); }
+    std::shared_ptr<const FishingRodData> GetRodData(FishingRodID id) const { return Found(_rods.GetDataById(id), id); }
+    std::shared_ptr<const ToolItemData> GetToolData(ToolID id) const { return Found(_tools.GetDataById(id), id); }
+    std::shared_ptr<const BoosterItemData> GetBoosterData(BoosterID id) const { return Found(_boosters.GetDataById(id), id); }
+    std::shared_ptr<const IconData> GetIcon(IconID id) const { return Found(_icons.GetDataById(id), id); }
+    std::shared_ptr<const ZoneData> GetZoneDataById(ZoneID id) const { return Found(_zones.GetDataById(id), id); }
 
-    std::shared_ptr<const FishItemData> GetFishDataById(std::string_view id) const { return _fish.GetDataByText(id); }
-    std::shared_ptr<const BaitItemData> GetBaitDataById(std::string_view id) const { return _baits.GetDataByText(id); }
-    std::shared_ptr<const FishingRodData> GetRodDataById(std::string_view id) const { return _rods.GetDataByText(id); }
-    std::shared_ptr<const ToolItemData> GetToolDataById(std::string_view id) const { return _tools.GetDataByText(id); }
-    std::shared_ptr<const BoosterItemData> GetBoosterDataById(std::string_view id) const { return _boosters.GetDataByText(id); }
+    std::shared_ptr<const FishItemData> GetFishDataById(std::string_view id) const {
+        return FoundText(_fish.GetDataByText(id), id, ItemDataType::Fish);
+    }
+    std::shared_ptr<const BaitItemData> GetBaitDataById(std::string_view id) const {
+        return FoundText(_baits.GetDataByText(id), id, ItemDataType::Bait);
+    }
+    std::shared_ptr<const FishingRodData> GetRodDataById(std::string_view id) const {
+        return FoundText(_rods.GetDataByText(id), id, ItemDataType::Rod);
+    }
+    std::shared_ptr<const ToolItemData> GetToolDataById(std::string_view id) const {
+        return FoundText(_tools.GetDataByText(id), id, ItemDataType::Tool);
+    }
+    std::shared_ptr<const BoosterItemData> GetBoosterDataById(std::string_view id) const {
+        return FoundText(_boosters.GetDataByText(id), id, ItemDataType::Booster);
+    }
 
     // By the saved text id and kind; a kind outside Fish..Booster logs "No Data To provide".
     ItemDataPtr GetItemDataById(std::string_view id, ItemDataType type) const;
@@ -65,6 +76,18 @@ public:
     std::string zoneDataBase = "items/ZoneDataBase.json";
 
 private:
+    template <class T, class Id>
+    static std::shared_ptr<const T> Found(std::shared_ptr<const T> data, Id id) {
+        if (!data) LogMiss(TypeNameOf<Id>() + " " + EnumToString(id));
+        return data;
+    }
+    template <class T>
+    static std::shared_ptr<const T> FoundText(std::shared_ptr<const T> data, std::string_view id, ItemDataType type) {
+        if (!data) LogMiss(EnumToString(type) + " \"" + std::string(id) + "\"");
+        return data;
+    }
+    static void LogMiss(const std::string& what);
+
     FishDataBase _fish;
     BaitDataBase _baits;
     IconDataBase _icons;

@@ -53,10 +53,15 @@ TEST(ItemDbModel, FindsDefinitionsBySavedTextIdAndKind) {
     EXPECT_EQ(f.db->GetItemDataById("booster_pistol", ItemDataType::Booster), f.db->GetBoosterData(BoosterID::Pistol));
     EXPECT_EQ(f.db->GetItemDataById("rod_regular_3", ItemDataType::Rod), f.db->GetRodData(FishingRodID::regular_3));
 
-    // Text ids are exact: no trimming, no other kind's ids.
+    // Text ids are exact: no trimming, no other kind's ids; each miss says what was missing.
+    LogCapture log;
     EXPECT_FALSE(f.db->GetItemDataById(" 5", ItemDataType::Bait));
     EXPECT_FALSE(f.db->GetItemDataById("tool_hook", ItemDataType::Bait));
     EXPECT_FALSE(f.db->GetItemDataById("17", ItemDataType::Bait));
+    EXPECT_FALSE(f.db->GetFishData(static_cast<FishID>(77)));
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 4);
+    EXPECT_TRUE(log.Contains("ItemDbModel: no item data for Bait \"17\""));
+    EXPECT_TRUE(log.Contains("ItemDbModel: no item data for FishID 77"));
 }
 
 TEST(ItemDbModel, AKindWithoutDataBaseLogsAndAnswersNone) {
