@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderState.h"
@@ -34,7 +35,11 @@ void GameWindow::Close() {
     _canvas.reset();
     _world.reset();
     _textures.reset();
-    if (_audio) _audio.reset();
+    if (_audio) {
+        _audio->SetMixer({});  // the device thread lets go of the mixer before it can go away
+        _audio.reset();
+        if (Engine::HasCurrent()) Engine::Current().GetSystem<AudioMixer>().AttachDevice(false);
+    }
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     _context = nullptr;
     if (_window) SDL_DestroyWindow(AsWindow(_window));
@@ -72,8 +77,9 @@ bool GameWindow::Open(const WindowSettings& settings, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const std::string title = Engine::HasCurrent() ? Application::ProductName() : "fishing-game";
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.width,
-                                          _settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.width,
+                         _settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("no window could be opened (") + SDL_GetError() + ")";
         Close();
@@ -101,7 +107,12 @@ bool GameWindow::Open(const WindowSettings& settings, std::string& error) {
     }
     _canvas = std::make_unique<CanvasRenderer>(*_textures);
     _audio = std::make_unique<AudioOutput>();
-    _audio->Open();
+    if (_audio->Open() && Engine::HasCurrent()) {
+        AudioMixer* mixer = &Engine::Current().GetSystem<AudioMixer>();
+        const int rate = _audio->SampleRate();
+        mixer->AttachDevice(true);
+        _audio->SetMixer([mixer, rate](float* out, int frames) { mixer->Mix(out, frames, rate); });
+    }
     UpdateDrawableSize();
     if (Engine::HasCurrent()) {
         Engine::Current().GetRender().renderCamera = [this](Camera& camera) { _world->DrawCamera(camera); };
@@ -167,60 +178,60 @@ void GameWindow::HandleEvent(const void* raw) {
                        static_cast<float>(_drawableHeight) - static_cast<float>(y) * _pixelScaleY};
     };
     switch (event.type) {
-    case SDL_QUIT:
-        _closeRequested = true;
-        break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            UpdateDrawableSize();
+        case SDL_QUIT:
+            _closeRequested = true;
             break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            _minimized = true;
-            Application::NotifyPause(true);
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            if (_minimized) {
-                _minimized = false;
-                Application::NotifyPause(false);
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateDrawableSize();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    _minimized = true;
+                    Application::NotifyPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (_minimized) {
+                        _minimized = false;
+                        Application::NotifyPause(false);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (!Application::IsFocused()) Application::NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (Application::IsFocused()) Application::NotifyFocus(false);
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!Application::IsFocused()) Application::NotifyFocus(true);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            Input::Queue({0, event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
+                          toScreen(event.button.x, event.button.y)});
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (Application::IsFocused()) Application::NotifyFocus(false);
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::Queue({0, PointerAction::Move, toScreen(event.motion.x, event.motion.y)});
             break;
-        default:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const bool up = event.type == SDL_FINGERUP;
+            const int id = PointerIdOfFinger(event.tfinger.fingerId, up);
+            const PointerAction action = event.type == SDL_FINGERDOWN ? PointerAction::Down
+                                         : up                         ? PointerAction::Up
+                                                                      : PointerAction::Move;
+            const Vector2 position{event.tfinger.x * static_cast<float>(_drawableWidth),
+                                   (1.0f - event.tfinger.y) * static_cast<float>(_drawableHeight)};
+            Input::Queue({id, action, position});
             break;
         }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        Input::Queue({0, event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
-                      toScreen(event.button.x, event.button.y)});
-        break;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        Input::Queue({0, PointerAction::Move, toScreen(event.motion.x, event.motion.y)});
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const bool up = event.type == SDL_FINGERUP;
-        const int id = PointerIdOfFinger(event.tfinger.fingerId, up);
-        const PointerAction action = event.type == SDL_FINGERDOWN ? PointerAction::Down
-                                     : up                         ? PointerAction::Up
-                                                                  : PointerAction::Move;
-        const Vector2 position{event.tfinger.x * static_cast<float>(_drawableWidth),
-                               (1.0f - event.tfinger.y) * static_cast<float>(_drawableHeight)};
-        Input::Queue({id, action, position});
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
@@ -238,7 +249,8 @@ void GameWindow::Present() { SDL_GL_SwapWindow(AsWindow(_window)); }
 
 bool GameWindow::SaveScreenshot(const std::filesystem::path& file) {
     glFinish();
-    return Screenshot::WritePng(file, _drawableWidth, _drawableHeight, Screenshot::ReadPixels(_drawableWidth, _drawableHeight));
+    return Screenshot::WritePng(file, _drawableWidth, _drawableHeight,
+                                Screenshot::ReadPixels(_drawableWidth, _drawableHeight));
 }
 
 int GameWindow::Run(Engine& engine) {
