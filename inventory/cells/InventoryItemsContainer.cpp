@@ -60,12 +60,14 @@ bool InventoryItemsContainer::TryAddItem(const InventoryItem& item, int& left) {
     for (auto& cell : _cells) {
         if (!cell->HasItem()) continue;
         InventoryItem& held = *cell->Item();
-        if (held.Count() >= stackSize || held.ID() != id || held.itemDataType() != item.itemDataType()) continue;
+        if (held.Count() >= stackSize) continue;
+        // The same definition object means the same id and kind; else compare them.
+        if (held.itemData() != definition && (held.ID() != id || held.itemDataType() != item.itemDataType())) continue;
         const int added = static_cast<int>(std::max<long long>(0, std::min<long long>(left, static_cast<long long>(stackSize) - held.Count())));
         held.SetCount(held.Count() + added);
         left -= added;
         if (left == 0) {
-            OnItemsAdded.Invoke(definition, item.Count());
+            AnnounceAdded(definition, item.Count());
             return true;
         }
     }
@@ -75,11 +77,11 @@ bool InventoryItemsContainer::TryAddItem(const InventoryItem& item, int& left) {
         auto placed = std::make_shared<InventoryItem>(item);
         placed->SetCount(left);
         cell->SetItem(std::move(placed));
-        OnItemsAdded.Invoke(definition, item.Count());
+        AnnounceAdded(definition, item.Count());
         left = 0;
         return true;
     }
-    if (left < item.Count()) OnItemsAdded.Invoke(definition, item.Count() - left);
+    if (left < item.Count()) AnnounceAdded(definition, item.Count() - left);
     return false;
 }
 
@@ -180,6 +182,10 @@ void InventoryItemsContainer::CopyCellsFrom(const InventoryItemsContainer& other
 void InventoryItemsContainer::Listen(CellModel& cell) {
     if (cell._containerToken) cell.OnChanged.Unsubscribe(cell._containerToken);
     cell._containerToken = cell.OnChanged.Subscribe([this] { CellChanged(); });
+}
+
+void InventoryItemsContainer::AnnounceAdded(const ItemDataPtr& definition, int count) {
+    if (OnItemsAdded.HasListeners()) OnItemsAdded.Invoke(definition, count);
 }
 
 void InventoryItemsContainer::CellChanged() {

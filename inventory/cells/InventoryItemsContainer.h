@@ -63,6 +63,7 @@ public:
 private:
     void Listen(CellModel& cell);
     void CellChanged();
+    void AnnounceAdded(const ItemDataPtr& definition, int count);
 
     std::vector<CellModelPtr> _cells;
 };
