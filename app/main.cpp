@@ -64,7 +64,7 @@ int RunHeadless(const CommandLine& line) {
     for (; frame < frames && !Application::QuitRequested(); ++frame) engine.Step(line.fixedDeltaTime);
     engine.Shutdown();
     Log::Info("Quit after " + std::to_string(frame) + " frames");
-    return 0;
+    return Application::ExitCode();
 }
 
 int RunWindow(const CommandLine& line) {
@@ -92,7 +92,8 @@ int RunWindow(const CommandLine& line) {
         return 3;
     }
     if (!StartGame(engine, line)) return 1;
-    return window.Run(engine);
+    const int status = window.Run(engine);
+    return status != 0 ? status : Application::ExitCode();
 }
 
 }  // namespace

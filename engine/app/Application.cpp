@@ -23,7 +23,12 @@ bool Application::IsQuitting() { return State().quitting; }
 Event<bool>& Application::OnPause() { return State().onPause; }
 Event<bool>& Application::OnFocus() { return State().onFocus; }
 Event<>& Application::OnQuit() { return State().onQuit; }
-void Application::Quit() { State().quitRequested = true; }
+void Application::Quit(int exitCode) {
+    ApplicationState& state = State();
+    state.quitRequested = true;
+    if (state.exitCode == 0) state.exitCode = exitCode;  // the first failure is the one reported
+}
+int Application::ExitCode() { return State().exitCode; }
 bool Application::QuitRequested() { return State().quitRequested; }
 
 const std::filesystem::path& Application::PersistentDataPath() {

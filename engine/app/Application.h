@@ -19,6 +19,7 @@ struct ApplicationState {
     bool paused = false;
     bool focused = true;
     bool quitRequested = false;
+    int exitCode = 0;
     bool quitting = false;
     Event<bool> onPause;
     Event<bool> onFocus;
@@ -46,9 +47,11 @@ public:
     static Event<bool>& OnFocus();
     static Event<>& OnQuit();
 
-    // Asks the running loop to quit after the current frame.
-    static void Quit();
+    // Asks the running loop to quit after the current frame; a non-zero code
+    // (broken shipped data, say) becomes the process's exit status.
+    static void Quit(int exitCode = 0);
     static bool QuitRequested();
+    static int ExitCode();
 
     // Called by the back ends.
     static void NotifyPause(bool paused);

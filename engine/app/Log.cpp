@@ -22,9 +22,8 @@ const char* LevelLabel(LogLevel level) {
     return "?";
 }
 
-void WriteToStandardError(const LogEntry& entry) {
-    std::fprintf(stderr, "[%s] %.*s\n", LevelLabel(entry.level), static_cast<int>(entry.message.size()),
-                 entry.message.data());
+void WriteToStandardError(LogLevel level, std::string_view message) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelLabel(level), static_cast<int>(message.size()), message.data());
 }
 
 }  // namespace
@@ -34,11 +33,10 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    LogEntry entry{level, std::string(message)};
     if (auto& sink = CurrentSink()) {
-        sink(entry);
+        sink(LogEntry{level, std::string(message)});
     } else {
-        WriteToStandardError(entry);
+        WriteToStandardError(level, message);  // no copy of the text on the common path
     }
 }
 
@@ -51,7 +49,7 @@ Log::Sink Log::SetSink(Sink sink) {
 LogCapture::LogCapture() {
     _previous = Log::SetSink([this](const LogEntry& entry) {
         _entries.push_back(entry);
-        if (_echo) WriteToStandardError(entry);
+        if (_echo) WriteToStandardError(entry.level, entry.message);
     });
 }
 

@@ -15,7 +15,7 @@ void ItemDbModel::Awake() {
     } catch (const DataError& error) {
         // Nothing can be owned or caught without the definitions: stop and say where.
         Log::Error(std::string("Item data is broken: ") + error.what());
-        Application::Quit();
+        Application::Quit(1);
     }
 }
 

@@ -13,7 +13,7 @@ void LocalizationModel::Awake() {
     } catch (const DataError& error) {
         // Shipped texts are broken: nothing could be shown, so stop here and say where.
         Log::Error(std::string("Localization texts are broken: ") + error.what());
-        Application::Quit();
+        Application::Quit(1);
     }
 }
 

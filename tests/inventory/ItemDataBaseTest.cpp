@@ -211,6 +211,7 @@ TEST(ItemDbModel, BrokenShippedDataStopsTheGameWithTheFileNamed) {
     EXPECT_TRUE(log.Contains("Item data is broken: "));
     EXPECT_TRUE(log.Contains("BaitDataBase.json"));
     EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::ExitCode(), 1) << "broken shipped data is a failed run";
     EXPECT_FALSE(db->GetBaitData(BaitID::worms_1));
 }
 

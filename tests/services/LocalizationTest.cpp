@@ -181,5 +181,6 @@ TEST(LocalizationModel, BrokenTextsStopTheGameNamingFileAndKey) {
     GameObject::Create("Texts")->AddComponent<LocalizationModel>();
     EXPECT_TRUE(log.Contains("Localization texts are broken: localization/Dutch.json: /texts/recordFish"));
     EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::ExitCode(), 1) << "broken shipped data is a failed run";
     std::filesystem::remove_all(root);
 }
