@@ -14,6 +14,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/InputField.h"
 #include "engine/window/AudioOutput.h"
 #include "engine/window/CanvasRenderer.h"
 #include "engine/window/DriverLeakSuppressions.h"
@@ -85,6 +86,7 @@ bool GameWindow::Open(const WindowSettings& settings, std::string& error) {
         Close();
         return false;
     }
+    SDL_StartTextInput();  // typed characters reach a focused input field
     _window = window;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
@@ -216,6 +218,20 @@ void GameWindow::HandleEvent(const void* raw) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::Queue({0, PointerAction::Move, toScreen(event.motion.x, event.motion.y)});
+            break;
+        case SDL_TEXTINPUT:
+            if (InputField* field = InputField::Focused()) field->Type(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (InputField* field = InputField::Focused()) {
+                const SDL_Keycode key = event.key.keysym.sym;
+                if (key == SDLK_BACKSPACE)
+                    field->Backspace();
+                else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+                    field->Submit();
+                else if (key == SDLK_ESCAPE)
+                    field->Deactivate();
+            }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GameWindow.h"
 #include "engine/app/Assets.h"
@@ -273,4 +275,38 @@ TEST(WindowGame, OpensOnTheLoadingBarThenShowsTheMainScene) {
 
     std::error_code error;
     std::filesystem::remove_all(folder, error);
+}
+
+TEST_F(WindowSmoke, TheKeyboardTypesIntoTheFocusedInputField) {
+    SceneManager::RegisterScene("Form", Json::parse(R"({"objects": [
+        {"name": "Canvas", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas"}],
+         "children": [{"name": "Name", "transform": {"type": "RectTransform", "_sizeDelta": [100, 30]},
+                       "components": [{"type": "Image"}, {"type": "InputField", "_characterLimit": 8}]}]}]})"));
+    SceneManager::LoadScene("Form");
+    engine.Step();
+    auto* field = EventSystem::FindByPath("/Canvas/Name")->GetComponent<InputField>();
+    ASSERT_NE(field, nullptr);
+    std::string ended;
+    field->OnEndEdit().Subscribe([&](const std::string& text) { ended = text; });
+
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof(event.text.text), "%s", "Hi");
+    SDL_PushEvent(&event);
+    window.PumpEvents();
+    EXPECT_EQ(field->GetText(), "") << "nothing types into a field without the focus";
+
+    field->Focus();
+    std::snprintf(event.text.text, sizeof(event.text.text), "%s", "Кит!");
+    SDL_PushEvent(&event);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&key);
+    key.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&key);
+    window.PumpEvents();
+    EXPECT_EQ(field->GetText(), "Кит") << "backspace takes a whole character";
+    EXPECT_EQ(ended, "Кит");
+    EXPECT_FALSE(field->IsFocused());
 }
