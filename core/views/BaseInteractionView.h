@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/injection/ModelsSystem.h"
+#include "core/views/HeldView.h"
 #include "core/views/ViewsSystem.h"
 
 namespace game {
@@ -16,8 +17,6 @@ namespace game {
 template <class ViewType>
 class BaseInteractionView : public Behaviour {
 public:
-    ~BaseInteractionView() override { Forget(); }
-
     void OnDisable() override { CloseView(); }
 
     void UpdateViewVisible() {
@@ -27,7 +26,7 @@ public:
             CloseView();
     }
 
-    ViewType* View() const { return _view; }
+    ViewType* View() const { return _held.Get(); }
     const Vector3& ViewPivot() const { return viewPivot; }
     Event<> OnPlayerInRangeChanged;
 
@@ -45,32 +44,18 @@ protected:
     }
 
     void OpenView() {
-        if (_view) return;
-        ViewsSystem* views = Views();
-        if (!views) return;
-        _view = views->template Show<ViewType>(GetViewConfigID(), GetData(), nullptr);
-        if (!_view) return;
-        _viewComponent.Reset(dynamic_cast<Component*>(static_cast<IView*>(_view)));
-        _hideToken = static_cast<IView*>(_view)->OnHide().Subscribe([this](IView&) { Forget(); });
+        if (_held) return;
+        if (ViewsSystem* views = Views()) _held.Open(*views, GetViewConfigID(), GetData(), nullptr);
     }
     void CloseView() {
-        if (!_view) return;
-        if (ViewsSystem* views = Views()) views->Hide(_view);
+        if (!_held) return;
+        if (ViewsSystem* views = Views()) _held.Close(*views);
     }
 
     Vector3 viewPivot{0, 0, 0};
 
 private:
-    void Forget() {
-        if (_view && _viewComponent) static_cast<IView*>(_view)->OnHide().Unsubscribe(_hideToken);
-        _hideToken = {};
-        _view = nullptr;
-        _viewComponent.Reset();
-    }
-
-    ViewType* _view = nullptr;
-    Handle<Component> _viewComponent;
-    EventToken _hideToken;
+    HeldView<ViewType> _held;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 // base (data and whether a view is loaded).
 #include <memory>
 
+#include "core/views/HeldView.h"
 #include "core/views/ViewsSystem.h"
 
 namespace game {
@@ -36,44 +37,31 @@ public:
     }
     ViewControllerFacade(const ViewControllerFacade&) = delete;
     ViewControllerFacade& operator=(const ViewControllerFacade&) = delete;
-    ~ViewControllerFacade() override { Forget(); }
+    ~ViewControllerFacade() override = default;
 
-    bool ViewLoaded() const override { return _view != nullptr; }
+    bool ViewLoaded() const override { return _held.Get() != nullptr; }
     virtual Transform* Container() const { return _container.Get(); }
     void SetContainer(Transform* container) { _container.Reset(container); }
 
     virtual void Show() { ShowView(); }
     virtual void Hide() { HideView(); }
 
-    V* View() const { return _view; }
+    V* View() const { return _held.Get(); }
     ViewConfigID GetViewConfigID() const { return _viewConfigID; }
 
 protected:
     virtual void ShowView() {
-        if (_view || !_viewsSystem) return;
-        _view = _viewsSystem->template Show<V>(_viewConfigID, Data(), Container());
-        if (!_view) return;
-        _viewComponent.Reset(dynamic_cast<Component*>(static_cast<IView*>(_view)));
-        _hideToken = static_cast<IView*>(_view)->OnHide().Subscribe([this](IView&) { Forget(); });
+        if (!_held && _viewsSystem) _held.Open(*_viewsSystem, _viewConfigID, Data(), Container());
     }
     virtual void HideView() {
-        if (_view && _viewsSystem) _viewsSystem->Hide(_view);
+        if (_viewsSystem) _held.Close(*_viewsSystem);
     }
 
 private:
-    void Forget() {
-        if (_view && _viewComponent) static_cast<IView*>(_view)->OnHide().Unsubscribe(_hideToken);
-        _hideToken = {};
-        _view = nullptr;
-        _viewComponent.Reset();
-    }
-
     Handle<ViewsSystem> _viewsSystem;
     ViewConfigID _viewConfigID;
     Handle<Transform> _container;
-    V* _view = nullptr;
-    Handle<Component> _viewComponent;
-    EventToken _hideToken;
+    HeldView<V> _held;
 };
 
 }  // namespace game

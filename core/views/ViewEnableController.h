@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/controllers/IController.h"
+#include "core/views/HeldView.h"
 #include "core/views/ViewsSystem.h"
 
 namespace game {
@@ -17,8 +18,6 @@ namespace game {
 template <class V>
 class ViewEnableController : public IController {
 public:
-    ~ViewEnableController() override { Forget(); }
-
     void Start() override {}
 
     // Show when IsCanShow, else Hide.
@@ -31,15 +30,15 @@ public:
     void Show() {
         ShowView();
         OnShow();
-        if (_view) OnShowView();
+        if (_held) OnShowView();
     }
     void Hide() {
-        if (_view) OnHideView();
+        if (_held) OnHideView();
         HideView();
         OnHide();
     }
 
-    V* View() const { return _view; }
+    V* View() const { return _held.Get(); }
 
     Inject<ViewsSystem> viewsSystem{this};
 
@@ -54,27 +53,14 @@ protected:
     virtual void OnHideView() {}
 
     virtual void ShowView() {
-        if (_view || !viewsSystem) return;
-        _view = viewsSystem->template Show<V>(GetViewConfigID(), Data(), Container());
-        if (!_view) return;
-        _viewComponent.Reset(dynamic_cast<Component*>(static_cast<IView*>(_view)));
-        _hideToken = static_cast<IView*>(_view)->OnHide().Subscribe([this](IView&) { Forget(); });
+        if (!_held && viewsSystem) _held.Open(*viewsSystem, GetViewConfigID(), Data(), Container());
     }
     virtual void HideView() {
-        if (_view && viewsSystem) viewsSystem->Hide(_view);
+        if (viewsSystem) _held.Close(*viewsSystem);
     }
 
 private:
-    void Forget() {
-        if (_view && _viewComponent) static_cast<IView*>(_view)->OnHide().Unsubscribe(_hideToken);
-        _hideToken = {};
-        _view = nullptr;
-        _viewComponent.Reset();
-    }
-
-    V* _view = nullptr;
-    Handle<Component> _viewComponent;  // tells a destroyed view from a live one
-    EventToken _hideToken;
+    HeldView<V> _held;
 };
 
 }  // namespace game
