@@ -94,12 +94,15 @@ void ReadComponentFields(T& component, const Json& json, ReadContext& context, c
     }
 }
 
-template <class T, class R>
-OperationCall MakeOperation(R (T::*method)()) {
+// The method may be declared by a base of T: &Derived::Inherited names the base's member.
+template <class T, class C, class R>
+OperationCall MakeOperation(R (C::*method)()) {
+    static_assert(std::is_base_of_v<C, T>);
     return [method](Component& self, const Json&) { (static_cast<T&>(self).*method)(); };
 }
-template <class T, class R, class A>
-OperationCall MakeOperation(R (T::*method)(A)) {
+template <class T, class C, class R, class A>
+OperationCall MakeOperation(R (C::*method)(A)) {
+    static_assert(std::is_base_of_v<C, T>);
     return [method](Component& self, const Json& argument) {
         std::remove_cvref_t<A> value{};
         ReadContext context("operation argument");
