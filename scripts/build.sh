@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds the game. Usage: scripts/build.sh [release|sanitize] (default release).
+# FG_JOBS sets the number of parallel compile jobs (default: every core); ccache is used when installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +10,10 @@ case "$kind" in
     sanitize) dir=build/sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DFG_SANITIZE=ON -DFG_BUILD_BENCHMARKS=OFF) ;;
     *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
+if command -v ccache >/dev/null 2>&1; then
+    flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${FG_JOBS:-$(nproc 2>/dev/null || echo 4)}
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config git
+    build-essential cmake ninja-build pkg-config git ccache
     libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0
     libglm-dev nlohmann-json3-dev libfmt-dev libcpp-httplib-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
