@@ -1,8 +1,11 @@
-// The autosave's cost: 50 changed records written with the atomic write (temporary file,
-// flush, rename, folder flush). It must fit in one 60 Hz frame (16.7 ms).
+// What saving costs the frame loop. The frame loop only turns changed records into bytes and
+// queues them; the writer thread does the disk work (temporary file, flush, rename, folder
+// flush). Targets: an autosave of 50 changed records at most 1 ms on the frame loop, shown
+// beside the writer's disk time for the same 50 records; an Instantly write at most 50 us.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <unistd.h>
@@ -32,36 +35,89 @@ std::filesystem::path BenchFolder() {
     return path;
 }
 
-void SaveFiftyChangedRecords(benchmark::State& state) {
-    const auto folder = BenchFolder();
-    EngineOptions options;
-    options.persistentDataPath = folder;
-    options.dataRoot = FG_DATA_DIR;
-    Engine engine(options);
-    SceneManager::RegisterScene("Bench", Json{{"objects", Json::array()}});
-    SceneManager::LoadScene("Bench");
-    auto* storage = GameObject::Create("Storage")->AddComponent<StorageModel>();
+struct BenchStorage {
+    std::filesystem::path folder = BenchFolder();
+    std::unique_ptr<Engine> engine;
+    StorageModel* storage = nullptr;
     std::vector<std::unique_ptr<BenchRecord>> records;
-    for (int i = 0; i < 50; ++i) {
-        records.push_back(std::make_unique<BenchRecord>("record-" + std::to_string(i)));
-        storage->TryProcessing(*records.back());
+    explicit BenchStorage(int count) {
+        EngineOptions options;
+        options.persistentDataPath = folder;
+        options.dataRoot = FG_DATA_DIR;
+        engine = std::make_unique<Engine>(options);
+        SceneManager::RegisterScene("Bench", Json{{"objects", Json::array()}});
+        SceneManager::LoadScene("Bench");
+        storage = GameObject::Create("Storage")->AddComponent<StorageModel>();
+        for (int i = 0; i < count; ++i) {
+            records.push_back(std::make_unique<BenchRecord>("record-" + std::to_string(i)));
+            storage->TryProcessing(*records.back());
+        }
     }
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ++round;
+    ~BenchStorage() {
+        engine->Shutdown();
+        engine.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void ChangeAll(int round) {
         for (auto& record : records) {
             record->_count = round;
             record->ChangeData();
         }
+    }
+};
+
+struct InstantRecord : BenchRecord {
+    using BenchRecord::BenchRecord;
+    SaveTime TimeSave() const override { return SaveTime::Instantly; }
+};
+
+// The frame loop's part of an autosave: snapshot and queue 50 records.
+void AutosaveFiftyRecordsOnTheFrameLoop(benchmark::State& state) {
+    BenchStorage bench(50);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.ChangeAll(++round);
         state.ResumeTiming();
-        storage->SaveChanged();
+        bench.storage->SaveChanged();
+        state.PauseTiming();
+        bench.storage->WaitUntilWritten(std::chrono::seconds(30));
+        state.ResumeTiming();
     }
     state.counters["records"] = 50;
-    engine.Shutdown();
-    std::filesystem::remove_all(folder);
+}
+
+// The floor beside it: the same autosave until the writer has all 50 files on disk.
+void AutosaveFiftyRecordsUntilOnDisk(benchmark::State& state) {
+    BenchStorage bench(50);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.ChangeAll(++round);
+        state.ResumeTiming();
+        bench.storage->SaveChanged();
+        bench.storage->WaitUntilWritten(std::chrono::seconds(30));
+    }
+    state.counters["records"] = 50;
+}
+
+// One change of an Instantly record (coins, pearls, tutorial) on the frame loop.
+void InstantlyWriteOnTheFrameLoop(benchmark::State& state) {
+    BenchStorage bench(0);
+    InstantRecord coins("coins");
+    bench.storage->TryProcessing(coins);
+    int round = 0;
+    for (auto _ : state) {
+        coins._count = ++round;
+        coins.ChangeData();
+        state.PauseTiming();
+        bench.storage->WaitUntilWritten(std::chrono::seconds(30));
+        state.ResumeTiming();
+    }
 }
 
 }  // namespace
 
-BENCHMARK(SaveFiftyChangedRecords)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(AutosaveFiftyRecordsOnTheFrameLoop)->Unit(benchmark::kMicrosecond)->Iterations(40);
+BENCHMARK(AutosaveFiftyRecordsUntilOnDisk)->Unit(benchmark::kMicrosecond)->Iterations(40);
+BENCHMARK(InstantlyWriteOnTheFrameLoop)->Unit(benchmark::kMicrosecond)->Iterations(200);

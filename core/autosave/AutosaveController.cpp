@@ -57,9 +57,11 @@ void AutosaveController::OnApplicationFocus(bool focused) {
 
 void AutosaveController::OnApplicationQuit() { SaveChangedAndLate(); }
 
+// The application may not come back: these saves are waited for (bounded) until they are on disk.
 void AutosaveController::SaveChangedAndLate() {
     SaveChanged();
     SaveLate();
+    if (storageModel) storageModel->WaitUntilWritten();
 }
 
 void AutosaveController::SaveChanged() {

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <system_error>
-#include <thread>
+
+#include "engine/serialization/Json.h"
 
 namespace game::AtomicFile {
 
@@ -81,7 +83,6 @@ void Write(const std::filesystem::path& target, std::string_view text) {
 
 void WriteBatch(const std::filesystem::path& folder, std::vector<BatchItem>& items) {
     std::vector<OpenTemporary> temporaries(items.size());
-    std::vector<int> flushErrors(items.size(), 0);
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < items.size(); ++i) {
         try {
@@ -91,27 +92,89 @@ void WriteBatch(const std::filesystem::path& folder, std::vector<BatchItem>& ite
             items[i].error = error.what();
         }
     }
-    // The flushes are the cost of a save. The disk serves several at once faster than one
-    // after the other, so a large batch flushes on a few short-lived threads; the call still
-    // returns only when every file is on disk.
-    const std::size_t threadCount = open.size() >= 8 ? std::min<std::size_t>(16, open.size() / 3) : 0;
-    if (threadCount == 0) {
-        for (std::size_t i : open) flushErrors[i] = Flush(temporaries[i].fd);
-    } else {
-        std::atomic<std::size_t> next{0};
-        auto work = [&] {
-            for (std::size_t k = next++; k < open.size(); k = next++) flushErrors[open[k]] = Flush(temporaries[open[k]].fd);
-        };
-        std::vector<std::thread> threads;
-        threads.reserve(threadCount);
-        for (std::size_t t = 0; t < threadCount; ++t) threads.emplace_back(work);
-        for (auto& thread : threads) thread.join();
-    }
     for (std::size_t i : open) {
-        const int error = Finish(temporaries[i], items[i].target, flushErrors[i]);
+        const int error = Finish(temporaries[i], items[i].target, Flush(temporaries[i].fd));
         if (error != 0) items[i].error = std::system_error(error, std::generic_category(), "cannot replace " + items[i].target.string()).what();
     }
     if (!open.empty()) FlushFolder(folder);
+}
+
+void CommitGroup(const std::filesystem::path& folder, const std::vector<BatchItem>& items) {
+    if (items.empty()) return;
+    for (const auto& item : items) {
+        std::error_code ignored;
+        // A rename over a folder would fail half-way through the group: refuse it before anything moves.
+        if (std::filesystem::is_directory(item.target, ignored)) Fail("a folder stands where this file goes:", item.target, EISDIR);
+    }
+    std::vector<OpenTemporary> temporaries;
+    temporaries.reserve(items.size());
+    auto discard = [&] {
+        for (auto& temporary : temporaries) {
+            if (temporary.fd >= 0) ::close(temporary.fd);
+            ::unlink(temporary.path.c_str());
+        }
+    };
+    try {
+        for (const auto& item : items) {
+            temporaries.push_back(CreateAndFill(item.target, item.text));
+            auto& temporary = temporaries.back();
+            int error = Flush(temporary.fd);
+            if (::close(temporary.fd) != 0 && error == 0) error = errno;
+            temporary.fd = -1;
+            if (error != 0) Fail("cannot write", temporary.path, error);
+        }
+        engine::Json renames = engine::Json::array();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            renames.push_back(engine::Json::array({std::filesystem::path(temporaries[i].path).filename().string(), items[i].target.filename().string()}));
+        Write(folder / GroupIntentName, renames.dump());
+    } catch (...) {
+        discard();
+        throw;
+    }
+    // From here the group is decided: a crash is finished at the next start.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (::rename(temporaries[i].path.c_str(), items[i].target.c_str()) != 0) Fail("cannot replace", items[i].target, errno);
+    }
+    FlushFolder(folder);
+    ::unlink((folder / GroupIntentName).c_str());
+}
+
+Recovery FinishInterruptedGroup(const std::filesystem::path& folder) {
+    Recovery recovery;
+    const auto intent = folder / GroupIntentName;
+    std::error_code error;
+    if (!std::filesystem::exists(intent, error)) return recovery;
+    recovery.found = true;
+    try {
+        std::ifstream in(intent, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot open it");
+        std::ostringstream text;
+        text << in.rdbuf();
+        const engine::Json renames = engine::Json::parse(text.str());
+        if (!renames.is_array()) throw std::runtime_error("not a list of renames");
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const auto& entry : renames) {
+            if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_string())
+                throw std::runtime_error("an entry is not a pair of file names");
+            auto from = entry[0].get<std::string>(), to = entry[1].get<std::string>();
+            const bool plain = !from.empty() && !to.empty() && from.find('/') == std::string::npos && to.find('/') == std::string::npos &&
+                               from != ".." && to != ".." && to != "." && IsTemporaryName(from);
+            if (!plain) throw std::runtime_error("an entry names a file outside the folder");
+            pairs.emplace_back(std::move(from), std::move(to));
+        }
+        for (const auto& [from, to] : pairs) {
+            if (!std::filesystem::is_regular_file(folder / from, error)) continue;  // renamed before the crash
+            if (::rename((folder / from).c_str(), (folder / to).c_str()) != 0)
+                throw std::system_error(errno, std::generic_category(), "cannot rename " + from + " to " + to);
+            ++recovery.completed;
+        }
+        FlushFolder(folder);
+    } catch (const std::exception& problem) {
+        recovery.problem = problem.what();
+    }
+    ::unlink(intent.c_str());
+    FlushFolder(folder);
+    return recovery;
 }
 
 bool IsTemporaryName(const std::string& fileName) {

@@ -1,5 +1,7 @@
 #include "core/storage/DataBase.h"
 
+#include "engine/serialization/JsonParse.h"
+
 namespace game {
 
 DataBase::~DataBase() {
@@ -7,6 +9,7 @@ DataBase::~DataBase() {
 }
 
 void DataBase::ChangeData() {
+    if (_tracker) _tracker->RecordChanged(*this);
     if (OnDataChanged.HasListeners()) OnDataChanged.Invoke(*this, TimeSave());
 }
 
@@ -16,28 +19,34 @@ std::string DataBase::ToJsonText() const {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void DataBase::LoadFromText(std::string_view text, const std::string& file) {
-    Json parsed;
-    try {
-        parsed = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        throw DataError(file, "", std::string("not valid JSON: ") + error.what());
-    }
+std::vector<std::string> DataBase::LoadFromText(std::string_view text, const std::string& file) {
+    const Json parsed = ParseJson(text, file);
     if (!parsed.is_object()) throw DataError(file, "", std::string("expected an object, got ") + JsonTypeName(parsed));
 
     Json before;
     WriteRecord(before);
     const std::string uuid = _uuid;
-    try {
-        ReadContext context(file, false);
-        ReadRecord(parsed, context);
-    } catch (...) {
-        ReadContext restore(file, false);
-        ReadRecord(before, restore);
-        _uuid = uuid;
-        throw;
+    std::vector<std::string> problems;
+    // Member by member: one bad member keeps that field's value and the others still load.
+    for (const auto& [name, value] : parsed.items()) {
+        if (name == "_uuid") continue;
+        Json member = Json::object();
+        member[name] = value;
+        try {
+            ReadContext context(file, false);
+            ReadRecord(member, context);
+        } catch (const std::exception& error) {
+            problems.push_back(error.what());
+            if (const auto kept = before.find(name); kept != before.end()) {
+                Json restore = Json::object();
+                restore[name] = *kept;
+                ReadContext context(file, false);
+                ReadRecord(restore, context);
+            }
+        }
     }
     _uuid = uuid;
+    return problems;
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 // Copying a record copies its fields only, never its listeners.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/helpers/Format.h"
 #include "core/storage/SaveTime.h"
@@ -38,10 +39,12 @@ public:
 
 class DataBase;
 
-// Told when a tracked record dies, so no one keeps a dangling pointer to it.
+// Told when a tracked record changes (before its OnDataChanged, whether or not the tracker
+// listens to it) and when it dies, so no one keeps a dangling pointer to it.
 class IRecordTracker {
 public:
     virtual ~IRecordTracker() = default;
+    virtual void RecordChanged(DataBase& record) = 0;
     virtual void RecordDestroyed(DataBase& record) = 0;
 };
 
@@ -73,11 +76,12 @@ public:
 
     // The compact JSON text of the file.
     std::string ToJsonText() const;
-    // Overwrites the fields present in text; others keep their values, unknown members are
-    // ignored and the `_uuid` of the text never replaces this record's own. A text that does
-    // not parse, or has a member of the wrong type, throws (a DataError naming file) and
-    // leaves every field as it was.
-    void LoadFromText(std::string_view text, const std::string& file);
+    // Overwrites the fields present in text, member by member; others keep their values,
+    // unknown members are ignored and the `_uuid` of the text never replaces this record's own.
+    // A text that is not a JSON object throws (a DataError naming file) and leaves every field
+    // as it was; a member that does not fit its field (wrong type, out of range) keeps that
+    // field's value and is returned as a problem while the other members load.
+    std::vector<std::string> LoadFromText(std::string_view text, const std::string& file);
 
     // Filled in by RECORD_FIELDS.
     virtual void WriteRecord(Json& json) const = 0;

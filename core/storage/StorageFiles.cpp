@@ -1,5 +1,6 @@
 #include "core/storage/StorageFiles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -66,12 +67,32 @@ std::filesystem::path StorageFiles::PathOf(const DataBase& record) const {
     return RootPath() / record.UUID();
 }
 
+void StorageFiles::Prepare() {
+    if (_prepared) return;
+    _prepared = true;
+    const auto root = RootPath();
+    const auto recovery = AtomicFile::FinishInterruptedGroup(root);
+    if (!recovery.problem.empty())
+        Log::Error("Storage: a group of saves interrupted by a crash could not be finished in " + root.string() + ": " + recovery.problem);
+    else if (recovery.found)
+        Log::Warning("Storage: finished a group of saves interrupted by a crash (" + std::to_string(recovery.completed) + " file(s))");
+    const int removed = RemoveLeftoverTemporaries();
+    if (removed > 0) Log::Warning("Storage: removed " + std::to_string(removed) + " unfinished save file(s)");
+}
+
+SaveWriter::Item StorageFiles::ItemOf(const DataBase& record) const {
+    return {PathOf(record), record.ToJsonText(), record.RecordName(), IdOf(record)};
+}
+
 bool StorageFiles::IsHasSave(const DataBase& record) {
     try {
+        Prepare();
         const auto path = PathOf(record);
+        _writer.WaitTried(path, ReadBound);
         std::error_code error;
-        const bool exists = std::filesystem::is_regular_file(path, error);
+        const bool exists = std::filesystem::exists(path, error);
         if (error && error != std::errc::no_such_file_or_directory) throw std::filesystem::filesystem_error("cannot check", path, error);
+        // Anything standing at the record's path is its save: a folder there is set aside by Load.
         return exists;
     } catch (const std::exception& error) {
         LogFailure("Can`t Check IsHasSave {0} {1}, {2}", record, error.what());
@@ -81,7 +102,8 @@ bool StorageFiles::IsHasSave(const DataBase& record) {
 
 void StorageFiles::Save(const DataBase& record) {
     try {
-        AtomicFile::Write(PathOf(record), record.ToJsonText());
+        Prepare();
+        _writer.Write(ItemOf(record));
     } catch (const std::exception& error) {
         LogFailure("Can`t save {0} {1}, {2}", record, error.what());
         throw;
@@ -89,51 +111,95 @@ void StorageFiles::Save(const DataBase& record) {
 }
 
 void StorageFiles::SaveMany(std::span<const DataBase* const> records, const FailedWrite& failed) {
-    std::vector<AtomicFile::BatchItem> items;
-    std::vector<const DataBase*> written;
-    items.reserve(records.size());
     for (const DataBase* record : records) {
         try {
-            items.push_back({PathOf(*record), record->ToJsonText(), std::nullopt});
-            written.push_back(record);
+            StorageFiles::Save(*record);
         } catch (const std::exception& error) {
-            LogFailure("Can`t save {0} {1}, {2}", *record, error.what());
             failed(*record, error);
         }
     }
-    AtomicFile::WriteBatch(RootPath(), items);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!items[i].error) continue;
-        LogFailure("Can`t save {0} {1}, {2}", *written[i], *items[i].error);
-        failed(*written[i], std::runtime_error(*items[i].error));
+}
+
+void StorageFiles::SaveTogether(std::span<const DataBase* const> records) {
+    std::vector<SaveWriter::Item> items;
+    items.reserve(records.size());
+    for (const DataBase* record : records) {
+        try {
+            Prepare();
+            auto item = ItemOf(*record);
+            const bool repeated = std::any_of(items.begin(), items.end(), [&](const auto& other) { return other.target == item.target; });
+            if (repeated) throw std::invalid_argument("two records of one group share the file " + item.target.filename().string());
+            items.push_back(std::move(item));
+        } catch (const std::exception& error) {
+            LogFailure("Can`t save {0} {1}, {2}", *record, error.what());
+            throw;
+        }
     }
+    _writer.WriteTogether(std::move(items));
+}
+
+bool StorageFiles::WaitUntilWritten(std::chrono::milliseconds bound) { return _writer.WaitWritten(bound); }
+
+std::vector<IStorage::WriteFailure> StorageFiles::TakeWriteFailures() {
+    _writer.Service();
+    if (const auto problem = _writer.TakeThreadProblem(); !problem.empty())
+        Log::Warning("Storage: no thread for the save writer (" + problem + "); saves are written on the frame loop");
+    std::vector<WriteFailure> failures;
+    for (auto& failure : _writer.TakeFailures()) {
+        Log::Error(Format("Can`t save {0} {1}, {2}", failure.recordName, failure.uuid, failure.error + "; it stays queued and is tried again"));
+        failures.push_back({std::move(failure.recordName), std::move(failure.uuid), std::move(failure.error)});
+    }
+    return failures;
+}
+
+void StorageFiles::SetAside(const DataBase& record, const std::filesystem::path& path, const std::string& error, bool copy) {
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    std::error_code exists;
+    for (int n = 2; std::filesystem::exists(aside, exists) && n < 1000; ++n) {
+        aside = path;
+        aside += ".corrupt-" + std::to_string(n);
+    }
+    std::error_code moveError;
+    if (copy)
+        std::filesystem::copy_file(path, aside, moveError);
+    else
+        std::filesystem::rename(path, aside, moveError);
+    const std::string where = moveError ? "; it could not be set aside: " + moveError.message()
+                                        : (copy ? "; a copy of the file was kept as " : "; the file was set aside as ") + aside.filename().string();
+    LogFailure("Can`t load {0} {1}, {2}", record, error + where);
 }
 
 void StorageFiles::Load(DataBase& record) {
     std::filesystem::path path;
     try {
+        Prepare();
         path = PathOf(record);
-        const std::string text = ReadAll(path);
-        record.LoadFromText(text, path.string());
-    } catch (const DataError& error) {
-        // The content is damaged: keep it aside for a person to look at, and start from defaults.
-        std::filesystem::path aside = path;
-        aside += ".corrupt";
-        std::error_code renameError;
-        std::filesystem::rename(path, aside, renameError);
-        const std::string where = renameError ? "; it could not be set aside: " + renameError.message()
-                                              : "; the file was set aside as " + aside.filename().string();
-        LogFailure("Can`t load {0} {1}, {2}", record, std::string(error.what()) + where);
-        throw;
     } catch (const std::exception& error) {
         LogFailure("Can`t load {0} {1}, {2}", record, error.what());
         throw;
     }
+    _writer.WaitTried(path, ReadBound);
+    // Whatever keeps the file from loading, it is set aside before anything can be written over it.
+    std::vector<std::string> problems;
+    try {
+        const std::string text = ReadAll(path);
+        problems = record.LoadFromText(text, path.string());
+    } catch (const std::exception& error) {
+        SetAside(record, path, error.what(), false);
+        throw;
+    }
+    if (problems.empty()) return;
+    std::string joined;
+    for (const auto& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
+    SetAside(record, path, joined + "; those fields keep their values", true);
 }
 
 void StorageFiles::Clear(const DataBase& record) {
     try {
+        Prepare();
         const auto path = PathOf(record);
+        _writer.Cancel(path);
         std::error_code error;
         std::filesystem::remove(path, error);
         if (error) throw std::filesystem::filesystem_error("cannot delete", path, error);
@@ -150,6 +216,8 @@ void StorageFiles::ClearAll() {
         Log::Error("Can`t clear all: refused, " + reason + ", not the game's own data folder");
         return;
     }
+    Prepare();
+    _writer.CancelAll();
     std::error_code error;
     std::filesystem::directory_iterator entries(root, error);
     if (error) {

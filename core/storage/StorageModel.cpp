@@ -37,10 +37,38 @@ StorageModel::~StorageModel() {
 }
 
 void StorageModel::Awake() {
-    if (auto* folder = dynamic_cast<StorageFiles*>(_storage.get())) {
-        const int removed = folder->RemoveLeftoverTemporaries();
-        if (removed > 0) Log::Warning("StorageModel: removed " + std::to_string(removed) + " unfinished save file(s)");
+    if (auto* folder = dynamic_cast<StorageFiles*>(_storage.get())) folder->Prepare();
+}
+
+void StorageModel::Update() { ReportWriteFailures(); }
+
+void StorageModel::OnApplicationPause(bool paused) {
+    if (paused) WaitUntilWritten();
+}
+
+void StorageModel::OnApplicationFocus(bool focused) {
+    if (!focused) WaitUntilWritten();
+}
+
+void StorageModel::OnApplicationQuit() { WaitUntilWritten(); }
+
+void StorageModel::OnDestroy() { WaitUntilWritten(); }
+
+void StorageModel::ReportWriteFailures() {
+    for (const auto& failure : _storage->TakeWriteFailures()) Logger::Error(failure.error);
+}
+
+bool StorageModel::WaitUntilWritten(std::chrono::milliseconds bound) {
+    const bool written = _storage->WaitUntilWritten(bound);
+    ReportWriteFailures();
+    if (!written) {
+        const auto queued = _storage->QueuedWrites();
+        std::string names;
+        for (std::size_t i = 0; i < queued.size() && i < 5; ++i) names += (i ? ", " : "") + queued[i];
+        if (queued.size() > 5) names += ", ...";
+        Log::Warning("Storage: " + std::to_string(queued.size()) + " save(s) are not on disk yet and stay queued: " + names);
     }
+    return written;
 }
 
 bool StorageModel::IsTracked(const DataBase& record) const {
@@ -143,6 +171,7 @@ void StorageModel::StopListening(DataBase& record) {
 
 void StorageModel::OnChanged(DataBase& record, SaveTime time) {
     if (time == SaveTime::None) throw std::logic_error("a record with save time None changed");
+    if (_groupDepth > 0 && _group.Contains(&record)) return;  // the open group writes it
     if (HasFlag(time, SaveTime::Instantly)) Save(record);
     if (HasFlag(time, SaveTime::Deffered)) {
         StopListening(record);
@@ -165,15 +194,79 @@ void StorageModel::SaveChanged() {
     if (OnPackData.HasListeners()) OnPackData.Invoke();
     if (OnPreSaveChanged.HasListeners()) OnPreSaveChanged.Invoke();
     const auto records = _changed.Items();
-    _changed.Clear();
-    WriteAndListen(records);
+    try {
+        WriteAndListen(records);
+    } catch (const std::exception& error) {
+        // Whatever failed, the records stay queued for the next save.
+        Logger::Error(std::string(error.what()));
+        for (DataBase* record : records) StopListening(*record);
+        return;
+    }
+    for (DataBase* record : records) _changed.Remove(record);
     if (OnSaveChanged.HasListeners()) OnSaveChanged.Invoke();
 }
 
 void StorageModel::SaveLateSavable() {
     const auto records = _lateSavable.Items();
-    _lateSavable.Clear();
-    WriteAndListen(records);
+    try {
+        WriteAndListen(records);
+    } catch (const std::exception& error) {
+        Logger::Error(std::string(error.what()));
+        for (DataBase* record : records) StopListening(*record);
+        return;
+    }
+    for (DataBase* record : records) _lateSavable.Remove(record);
+}
+
+StorageModel::SaveGroup::SaveGroup(StorageModel* storage) : _storage(storage) {
+    if (storage) ++storage->_groupDepth;
+}
+
+StorageModel::SaveGroup::~SaveGroup() {
+    StorageModel* storage = _storage.Get();
+    if (!storage || --storage->_groupDepth > 0) return;
+    const auto records = storage->_group.Items();
+    storage->_group.Clear();
+    storage->CommitTogether(records);
+}
+
+void StorageModel::SaveTogether(std::span<DataBase* const> records) {
+    std::vector<DataBase*> list;
+    for (DataBase* record : records)
+        if (record && IsTracked(*record)) list.push_back(record);
+    if (_groupDepth > 0) {
+        for (DataBase* record : list) _group.Add(record);
+        return;
+    }
+    CommitTogether(list);
+}
+
+void StorageModel::CommitTogether(const std::vector<DataBase*>& records) {
+    std::vector<DataBase*> tracked;
+    for (DataBase* record : records)
+        if (IsTracked(*record)) tracked.push_back(record);
+    if (tracked.empty()) return;
+    // Written now: out of the autosave queues, and listened to again.
+    for (DataBase* record : tracked) {
+        _changed.Remove(record);
+        _lateSavable.Remove(record);
+        Listen(*record);
+    }
+    std::vector<const DataBase*> toWrite(tracked.begin(), tracked.end());
+    try {
+        _storage->SaveTogether(toWrite);
+    } catch (const std::exception& error) {
+        // Not written at all: the records wait for the next autosave instead of being lost.
+        Logger::Error(std::string(error.what()));
+        for (DataBase* record : tracked) {
+            StopListening(*record);
+            _changed.Add(record);
+        }
+    }
+}
+
+void StorageModel::RecordChanged(DataBase& record) {
+    if (_groupDepth > 0 && IsTracked(record)) _group.Add(&record);
 }
 
 void StorageModel::SaveAll() {
@@ -188,7 +281,11 @@ void StorageModel::SaveAll() {
     raise(OnPreSaveAll, "Error in OnPreSaveAll:");
     const auto records = Tracked();
     std::vector<const DataBase*> toWrite(records.begin(), records.end());
-    _storage->SaveMany(toWrite, [](const DataBase&, const std::exception& error) { Logger::Error(std::string(error.what())); });
+    try {
+        _storage->SaveMany(toWrite, [](const DataBase&, const std::exception& error) { Logger::Error(std::string(error.what())); });
+    } catch (const std::exception& error) {
+        Logger::Error(std::string(error.what()));
+    }
     raise(OnSaveAll, "Error in OnSaveAll: ");
 }
 
@@ -258,6 +355,7 @@ void StorageModel::RecordDestroyed(DataBase& record) {
     _trackedImmortal.Remove(&record);
     _changed.Remove(&record);
     _lateSavable.Remove(&record);
+    _group.Remove(&record);
 }
 
 REGISTER_COMPONENT_AS(StorageModel, "StorageModel")

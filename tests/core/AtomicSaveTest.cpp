@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -78,4 +79,74 @@ TEST(AtomicSave, BatchWritesEveryFileAndReportsFailuresOneByOne) {
     }
     EXPECT_TRUE(items.back().error.has_value());
     EXPECT_TRUE(std::filesystem::is_directory(folder / "blocked"));
+}
+
+// A child process commits groups of three records in a loop, each group one version of all
+// three, and is killed at random instants; after the next start's recovery every file must
+// be whole and all three must hold the same version.
+TEST(AtomicSave, AProcessKilledWhileCommittingGroupsNeverLeavesHalfAGroup) {
+    TestEngine engine;
+    const auto folder = engine.DataDir();
+    const std::string names[] = {"group-coins", "group-inventory", "group-zones"};
+    auto nameFor = [](int version, int member) { return std::string(1500 + (version * 7 + member) % 301, 'a' + (version + member) % 26); };
+    {
+        StorageFolder initial(folder);
+        SampleRecord records[] = {SampleRecord(names[0]), SampleRecord(names[1]), SampleRecord(names[2])};
+        for (int m = 0; m < 3; ++m) records[m]._name = nameFor(0, m);
+        initial.SaveTogether(std::vector<const DataBase*>{&records[0], &records[1], &records[2]});
+        ASSERT_TRUE(initial.WaitUntilWritten(std::chrono::seconds(5)));
+    }
+    std::mt19937 random(11);
+    constexpr int kills = 1000;
+    int finished = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            StorageFolder storage(folder);
+            SampleRecord records[] = {SampleRecord(names[0]), SampleRecord(names[1]), SampleRecord(names[2])};
+            for (int version = 1 + kill * 100000;; ++version) {
+                for (int m = 0; m < 3; ++m) {
+                    records[m]._coins = version;
+                    records[m]._name = nameFor(version, m);
+                }
+                storage.SaveTogether(std::vector<const DataBase*>{&records[0], &records[1], &records[2]});
+                if (version == 1 + kill * 100000) {
+                    const char byte = 1;
+                    (void)!::write(ready[1], &byte, 1);
+                }
+                storage.WaitUntilWritten(std::chrono::seconds(5));
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        LogCapture log;  // the next start: recovery first, then the loads
+        StorageFolder next(folder);
+        next.Prepare();
+        finished += log.Count("finished a group of saves interrupted by a crash");
+        SampleRecord loaded[] = {SampleRecord(names[0]), SampleRecord(names[1]), SampleRecord(names[2])};
+        for (int m = 0; m < 3; ++m) {
+            ASSERT_TRUE(next.IsHasSave(loaded[m])) << "kill " << kill;
+            next.Load(loaded[m]);
+            ASSERT_EQ(loaded[m]._name, nameFor(loaded[m]._coins == 3 ? 0 : loaded[m]._coins, m)) << "kill " << kill << ", a torn file";
+        }
+        ASSERT_EQ(log.CountLevel(LogLevel::Error), 0) << "kill " << kill;
+        ASSERT_EQ(loaded[0]._coins, loaded[1]._coins) << "kill " << kill << ", half a group";
+        ASSERT_EQ(loaded[1]._coins, loaded[2]._coins) << "kill " << kill << ", half a group";
+    }
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 3);  // no temporary or intent file stays after a start
+    RecordProperty("groups_finished_at_start", finished);
 }

@@ -62,6 +62,7 @@ struct AutosaveScene {
     }
     // The value in the record's file, or -1 when there is none.
     int Saved(const Counter& counter) const {
+        storage->WaitUntilWritten();
         std::ifstream file(engine.DataDir() / counter.UUID());
         if (!file) return -1;
         std::stringstream text;

@@ -45,23 +45,45 @@ TEST(DataBase, LoadsOnlyThePresentMembersAndKeepsItsUuid) {
     EXPECT_EQ(record.UUID(), "sample-uuid");
 }
 
-TEST(DataBase, ABadFileLeavesEveryFieldAsItWas) {
+TEST(DataBase, ADocumentThatIsNotAnObjectLeavesEveryFieldAsItWas) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"torn", R"({"_coins":15,"_na)"},
+        {"not an object", R"([1,2])"},
+        {"empty", ""},
+        {"number too large for any type", R"({"_coins":1e400})"},
+        {"nested too deep", R"({"_coins":15,"_list":)" + std::string(70000, '[') + std::string(70000, ']') + "}"},
+    };
+    for (const auto& c : cases) {
+        SampleRecord record;
+        EXPECT_THROW((void)record.LoadFromText(c.text, "saves/sample-uuid"), DataError) << c.name;
+        EXPECT_EQ(record._coins, 3) << c.name;
+        EXPECT_EQ(record._name, "start") << c.name;
+    }
+}
+
+TEST(DataBase, AMemberThatDoesNotFitKeepsItsFieldWhileTheOthersLoad) {
     struct Case {
         const char* name;
         const char* text;
     };
     const Case cases[] = {
-        {"torn", R"({"_coins":15,"_na)"},
-        {"wrong type late", R"({"_coins":15,"_name":7})"},
-        {"float for int", R"({"_coins":1.5})"},
-        {"not an object", R"([1,2])"},
-        {"empty", ""},
+        {"wrong type", R"({"_coins":"many","_name":"loaded"})"},
+        {"float for int", R"({"_coins":1.5,"_name":"loaded"})"},
+        {"out of range", R"({"_coins":99999999999,"_name":"loaded"})"},
+        {"half a list", R"({"_list":[7,"x"],"_name":"loaded"})"},
     };
     for (const auto& c : cases) {
         SampleRecord record;
-        EXPECT_THROW(record.LoadFromText(c.text, "saves/sample-uuid"), DataError) << c.name;
+        const auto problems = record.LoadFromText(c.text, "saves/sample-uuid");
+        ASSERT_EQ(problems.size(), 1u) << c.name;
+        EXPECT_NE(problems[0].find("saves/sample-uuid"), std::string::npos) << problems[0];
         EXPECT_EQ(record._coins, 3) << c.name;
-        EXPECT_EQ(record._name, "start") << c.name;
+        EXPECT_EQ(record._list, (std::vector<int>{1, 2})) << c.name;
+        EXPECT_EQ(record._name, "loaded") << c.name;
     }
 }
 

@@ -78,6 +78,7 @@ struct RestartScene {
     }
     RestartProbe* Probe() const { return SceneManager::FindObjectOfType<RestartProbe>(); }
     int FileCount() const {
+        engine.WaitForSaves();
         int count = 0;
         for (const auto& entry : std::filesystem::directory_iterator(engine.DataDir()))
             count += entry.is_regular_file() ? 1 : 0;

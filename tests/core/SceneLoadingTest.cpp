@@ -92,6 +92,7 @@ TEST(SceneLoading, ProbeJudgesTheFrameRateThenMarksTheCheckDoneAndSavesIt) {
         EXPECT_TRUE(scene.model->PerformanceChecked()) << c.frame;
         EXPECT_EQ(scene.probe.LowPerformance(), c.low) << c.frame;
         ModelsSystem::Instance()->Get<StorageModel>()->SaveChanged();
+        scene.engine.WaitForSaves();
         std::ifstream file(scene.engine.DataDir() / PerformanceStartCheckModel::Data().UUID());
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("\"performanceChecked\":true"), std::string::npos) << text;

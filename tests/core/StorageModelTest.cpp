@@ -33,8 +33,13 @@ struct StorageFixture {
         counting = folder.get();
         storage->SetStorage(std::move(folder));
     }
-    std::filesystem::path File(const std::string& uuid) const { return engine.DataDir() / uuid; }
+    // The path of a record's file, once the queued saves are on disk.
+    std::filesystem::path File(const std::string& uuid) const {
+        storage->WaitUntilWritten();
+        return engine.DataDir() / uuid;
+    }
     int FileCount() const {
+        storage->WaitUntilWritten();
         int count = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(engine.DataDir())) ++count;
         return count;
@@ -113,25 +118,36 @@ TEST(StorageModel, SequenceLoadsEveryRecordAndAnswersTheConjunction) {
     EXPECT_EQ(f.storage->Tracked().size(), 3u);
 }
 
-TEST(StorageModel, CorruptFileIsSetAsideLoggedAndTheRecordKeepsItsDefaults) {
+TEST(StorageModel, AnySaveThatCannotBeReadIsSetAsideLoggedAndTheRecordKeepsItsDefaults) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;  // empty with folder: a folder stands where the file goes
+        bool folder = false;
     };
     const Case cases[] = {
         {"torn", R"({"_coins":15,"_na)"},
-        {"wrong member type", R"({"_coins":"many"})"},
         {"not an object", "17"},
         {"empty", ""},
+        {"number too large for any type", R"({"_coins":1e400})"},
+        {"nested 70,000 deep", "{\"_coins\":" + std::string(70000, '[') + std::string(70000, ']') + "}"},
+        {"a folder in its place", "", true},
     };
     for (const auto& c : cases) {
         StorageFixture f;
-        WriteFile(f.File("sample-uuid"), c.text);
+        if (c.folder) {
+            std::filesystem::create_directories(f.File("sample-uuid") / "inside");
+        } else {
+            WriteFile(f.File("sample-uuid"), c.text);
+        }
         LogCapture log;
         SampleRecord record;
         EXPECT_FALSE(f.storage->TryProcessing(record)) << c.name;
         EXPECT_EQ(record._coins, 3) << c.name;
-        EXPECT_EQ(ReadFile(f.File("sample-uuid.corrupt")), c.text) << c.name;
+        if (c.folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(f.File("sample-uuid.corrupt") / "inside")) << c.name;
+        } else {
+            EXPECT_EQ(ReadFile(f.File("sample-uuid.corrupt")), c.text) << c.name;
+        }
         EXPECT_FALSE(std::filesystem::exists(f.File("sample-uuid"))) << c.name;
         ASSERT_EQ(log.CountLevel(LogLevel::Error), 1) << c.name;  // a failed load is not logged twice
         const std::string& line = log.Entries().back().message;
@@ -142,8 +158,34 @@ TEST(StorageModel, CorruptFileIsSetAsideLoggedAndTheRecordKeepsItsDefaults) {
         record.SetCoins(5);
         f.storage->SaveChanged();
         EXPECT_NE(ReadFile(f.File("sample-uuid")).find("\"_coins\":5"), std::string::npos) << c.name;
-        EXPECT_EQ(ReadFile(f.File("sample-uuid.corrupt")), c.text) << c.name;
+        if (!c.folder) {
+            EXPECT_EQ(ReadFile(f.File("sample-uuid.corrupt")), c.text) << c.name;
+        }
     }
+}
+
+TEST(StorageModel, AMemberOfTheWrongTypeKeepsItsDefaultTheOthersLoadAndTheOriginalIsKept) {
+    StorageFixture f;
+    const std::string text = R"({"_uuid":"sample-uuid","_coins":"many","_name":"saved","_flag":true})";
+    WriteFile(f.File("sample-uuid"), text);
+    LogCapture log;
+    SampleRecord record;
+    EXPECT_TRUE(f.storage->TryProcessing(record));
+    EXPECT_EQ(record._coins, 3);
+    EXPECT_EQ(record._name, "saved");
+    EXPECT_TRUE(record._flag);
+    ASSERT_EQ(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_NE(log.Entries().back().message.find("/_coins"), std::string::npos) << log.Entries().back().message;
+    EXPECT_EQ(ReadFile(f.File("sample-uuid.corrupt")), text);
+    // A second damaged start keeps the first copy too.
+    SampleRecord again("sample-uuid");
+    StorageFixture g;
+    WriteFile(g.File("sample-uuid"), text);
+    WriteFile(g.File("sample-uuid.corrupt"), "older");
+    log.Clear();
+    g.storage->TryProcessing(again);
+    EXPECT_EQ(ReadFile(g.File("sample-uuid.corrupt")), "older");
+    EXPECT_EQ(ReadFile(g.File("sample-uuid.corrupt-2")), text);
 }
 
 TEST(StorageModel, UuidsThatCannotNameAFileAreRefusedWhenTracked) {
@@ -161,7 +203,7 @@ TEST(StorageModel, UuidsThatCannotNameAFileAreRefusedWhenTracked) {
     EXPECT_FALSE(std::filesystem::exists(f.engine.DataDir().parent_path() / "escape"));
 }
 
-TEST(StorageModel, FailedWriteIsLoggedTwiceAndNotRetriedUntilTheNextChange) {
+TEST(StorageModel, AWriteTheDiskRefusesIsLoggedTwiceStaysQueuedAndIsTriedAgain) {
     StorageFixture f;
     SampleRecord record;
     f.storage->TryProcessing(record);
@@ -170,17 +212,20 @@ TEST(StorageModel, FailedWriteIsLoggedTwiceAndNotRetriedUntilTheNextChange) {
     LogCapture log;
     record.SetCoins(8);
     f.storage->SaveChanged();
-    ASSERT_EQ(log.CountLevel(LogLevel::Error), 2);
+    EXPECT_FALSE(f.storage->WaitUntilWritten());
+    ASSERT_GE(log.CountLevel(LogLevel::Error), 2);
     EXPECT_EQ(log.Entries()[0].message.rfind("Can`t save storage_test::SampleRecord sample-uuid, ", 0), 0u)
         << log.Entries()[0].message;
     EXPECT_EQ(log.Entries()[1].message.rfind("[iLoggeri][", 0), 0u) << log.Entries()[1].message;
-    const int writes = f.counting->WritesOf("sample-uuid");
-    f.storage->SaveChanged();
-    EXPECT_EQ(f.counting->WritesOf("sample-uuid"), writes);
+    EXPECT_TRUE(log.Contains("1 save(s) are not on disk yet and stay queued: sample-uuid"));
+    // Refused again and again, it is told once.
+    f.storage->WaitUntilWritten();
+    f.engine.Step(5);
+    EXPECT_EQ(log.Count("Can`t save"), 1);
+    // Once the disk takes it, the queued write lands with no further change.
     std::filesystem::remove(f.File("sample-uuid"));
-    record.SetCoins(9);
-    f.storage->SaveChanged();
-    EXPECT_NE(ReadFile(f.File("sample-uuid")).find("\"_coins\":9"), std::string::npos);
+    EXPECT_TRUE(f.storage->WaitUntilWritten());
+    EXPECT_NE(ReadFile(f.File("sample-uuid")).find("\"_coins\":8"), std::string::npos);
     int leftovers = 0;
     for (const auto& entry : std::filesystem::directory_iterator(f.engine.DataDir()))
         leftovers += entry.path().filename() != "sample-uuid";
@@ -315,6 +360,7 @@ TEST(StorageModel, DefaultStorageWritesIntoThePersistentDataFolder) {
     InstantRecord coins("coins-default");
     storage->TryProcessing(coins);
     coins.SetCoins(4);
+    storage->WaitUntilWritten();
     EXPECT_TRUE(std::filesystem::exists(Application::PersistentDataPath() / "coins-default"));
     EXPECT_EQ(Application::PersistentDataPath(), engine.DataDir());
 }
@@ -324,6 +370,7 @@ TEST(StorageFiles, EachFailureIsLoggedWithItsFixedTextAndThrownAgain) {
     StorageFolder folder(engine.DataDir());
     SampleRecord longName(std::string(300, 'n'));  // too long for a file name: the check itself fails
     SampleRecord blocked("blocked");
+    SampleRecord escaping("../escape");
     std::filesystem::create_directories(engine.DataDir() / "blocked" / "inside");
     struct Case {
         const char* name;
@@ -332,8 +379,8 @@ TEST(StorageFiles, EachFailureIsLoggedWithItsFixedTextAndThrownAgain) {
     };
     const Case cases[] = {
         {"check", [&] { folder.IsHasSave(longName); }, "Can`t Check IsHasSave storage_test::SampleRecord " + longName.UUID() + ", "},
-        {"save", [&] { folder.Save(blocked); }, "Can`t save storage_test::SampleRecord blocked, "},
-        {"load", [&] { folder.Load(blocked); }, "Can`t load storage_test::SampleRecord blocked, "},
+        {"save", [&] { folder.Save(escaping); }, "Can`t save storage_test::SampleRecord ../escape, "},
+        {"load", [&] { folder.Load(longName); }, "Can`t load storage_test::SampleRecord " + longName.UUID() + ", "},
         {"clear", [&] { folder.Clear(blocked); }, "Can`t Clear  storage_test::SampleRecord blocked, "},
     };
     for (const auto& c : cases) {
@@ -343,5 +390,14 @@ TEST(StorageFiles, EachFailureIsLoggedWithItsFixedTextAndThrownAgain) {
         EXPECT_EQ(log.Entries()[0].message.rfind(c.start, 0), 0u) << c.name << ": " << log.Entries()[0].message;
         EXPECT_GT(log.Entries()[0].message.size(), c.start.size()) << c.name;  // the error's own text follows
     }
-    EXPECT_TRUE(std::filesystem::is_directory(engine.DataDir() / "blocked" / "inside"));  // nothing was set aside
+    // A write the disk refuses is told when the frame loop asks.
+    LogCapture log;
+    folder.Save(blocked);
+    EXPECT_FALSE(folder.WaitUntilWritten(std::chrono::seconds(2)));
+    const auto failures = folder.TakeWriteFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].uuid, "blocked");
+    ASSERT_EQ(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_EQ(log.Entries()[0].message.rfind("Can`t save storage_test::SampleRecord blocked, ", 0), 0u) << log.Entries()[0].message;
+    EXPECT_ANY_THROW(folder.Clear(blocked));  // the folder stays, but the queued write is dropped first
 }

@@ -10,6 +10,7 @@ using namespace economy_test;
 namespace {
 
 std::string SaveText(const TestEngine& engine, const std::string& uuid) {
+    engine.WaitForSaves();
     std::ifstream in(engine.DataDir() / uuid);
     std::ostringstream text;
     text << in.rdbuf();

@@ -41,6 +41,7 @@ TEST(FirstStart, OpensStartCellsGivesFullHookAndGrantsCoins) {
     EXPECT_EQ(coins.Coins(), CoinsModel::k_defaultCoinsCount);
     EXPECT_FALSE(coins.IsFirstStart());
     // The coins are written at once, before any autosave.
+    engine.WaitForSaves();
     EXPECT_TRUE(std::filesystem::exists(engine.DataDir() / coins.GetData().UUID()));
 }
 
@@ -69,6 +70,7 @@ TEST(FirstStart, EveryRecordRoundTripsThroughItsSaveFile) {
         language.SetLanguage(LocalizationLanguageID::Korean);
         ToolSavableData(Model<InventoryToolsModel>().ItemsContainer().FindCellAt(0)->Item()).SetDurability(42.5f);
         Model<StorageModel>().SaveAll();
+        engine.WaitForSaves();
     }
     const int files = SaveFiles(engine.DataDir());
     EXPECT_GE(files, 8);
@@ -91,5 +93,6 @@ TEST(FirstStart, EveryRecordRoundTripsThroughItsSaveFile) {
     EXPECT_EQ(Model<LocalizationModel>().LanguageIDCurrent(), LocalizationLanguageID::Korean);
     EXPECT_FLOAT_EQ(
         ToolSavableData(Model<InventoryToolsModel>().ItemsContainer().FindCellAt(0)->Item()).Durability(), 42.5f);
+    engine.WaitForSaves();
     EXPECT_EQ(SaveFiles(engine.DataDir()), files);
 }

@@ -104,6 +104,7 @@ TEST(LocalizationModel, FirstStartFollowsTheDeviceOrTheDefault) {
         auto& model = LoadScene(c.autoDetect);
         EXPECT_EQ(model.LanguageIDCurrent(), c.expected) << c.device;
         SceneManager::FindObjectOfType<StorageModel>()->SaveChanged();
+        engine.WaitForSaves();
         std::ifstream file(engine.DataDir() / kUuid);
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text, "{\"_uuid\":\"language-test\",\"LanguageIDCurrent\":" + std::to_string(static_cast<int>(c.expected)) + "}")

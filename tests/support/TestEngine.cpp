@@ -4,6 +4,8 @@
 #include <atomic>
 #include <random>
 
+#include "core/storage/StorageModel.h"
+
 namespace {
 std::filesystem::path MakeTemporaryFolder() {
     static std::atomic<int> counter{0};
@@ -35,6 +37,10 @@ TestEngine::~TestEngine() {
     _engine.reset();
     std::error_code error;
     std::filesystem::remove_all(_dataDir, error);
+}
+
+void TestEngine::WaitForSaves() const {
+    for (auto* storage : engine::SceneManager::FindObjectsOfType<game::StorageModel>(true)) storage->WaitUntilWritten();
 }
 
 void TestEngine::Step(int frames, float seconds) {

@@ -37,6 +37,9 @@ public:
         }
         return condition();
     }
+    // Waits until every storage model of the loaded scenes has its queued saves on disk, so a
+    // test can read the files; saves never wait for the disk by themselves.
+    void WaitForSaves() const;
     // An empty scene to put objects in, made active.
     engine::Scene& EmptyScene(const std::string& name = "TestScene");
 
