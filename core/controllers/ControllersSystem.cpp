@@ -68,7 +68,8 @@ void ControllersSystem::OnEnable() {
     }
     if (!_controllerStatesProvider.provider) Log::Error("ControllersSystem: no controller states are set up");
     _subscriptions.Clear();
-    _subscriptions.Add(Application::OnQuit(), [this] { OnApplicationQuitted(); });
+    // The quit's switch-off outlives a disable of this component: only its destruction ends it.
+    if (_quitSubscription.Empty()) _quitSubscription.Add(Application::OnQuit(), [this] { OnApplicationQuitted(); });
     _subscriptions.Add(Model().OnApplyState, [this](ControllersStateID id) { OnApplyStateHandler(id); });
     _subscriptions.Add(Model().OnApplyModificator,
                        [this](std::shared_ptr<ModificatorBase> modificator) { ApplyModificatorHandler(modificator); });
@@ -151,10 +152,23 @@ void ControllersSystem::Activation(ControllerID id) {
     if (model.ActiveControllerIDs.contains(id)) return;
     IController* controller = GetNew(id);
     if (!controller) return;
-    Guarded([controller] { controller->Enable(); }, "Exception on Enable controller {0}: ", id);
-    // A controller whose Enable failed still counts as active.
+    // Active before its Enable runs: an Enable that switches controllers (a modificator applied
+    // from it) finds the ID taken and never makes a second instance. A controller whose Enable
+    // failed still counts as active.
     _controllers[id] = controller;
     model.ActiveControllerIDs.insert(id);
+    Guarded([this, id] {
+        if (IController* live = LiveController(id)) live->Enable();
+    }, "Exception on Enable controller {0}: ", id);
+}
+
+IController* ControllersSystem::LiveController(ControllerID id) const {
+    IController* controller = ActiveController(id);
+    if (!controller) return nullptr;
+    // A scene-component controller may have been destroyed by its object; it then reads as none.
+    if (auto component = _components.find(id); component != _components.end())
+        return component->second.Get() ? controller : nullptr;
+    return controller;
 }
 
 void ControllersSystem::Startup(ControllerID id) {
@@ -164,7 +178,7 @@ void ControllersSystem::Startup(ControllerID id) {
         Log::Error(Format("Blocked {0}. Startup in already started controller", id));
         return;
     }
-    IController* controller = ActiveController(id);
+    IController* controller = LiveController(id);
     if (!controller) return;
     bool started = false;
     Guarded(
@@ -178,9 +192,13 @@ void ControllersSystem::Startup(ControllerID id) {
 
 void ControllersSystem::Deactivation(ControllerID id) {
     ControllersModel& model = Model();
-    if (!model.ActiveControllerIDs.contains(id)) return;
-    IController* controller = ActiveController(id);
+    if (!model.ActiveControllerIDs.contains(id) || _disabling.contains(id)) return;
+    IController* controller = LiveController(id);
+    // While its Disable runs the ID stays active, so a nested switch of the same ID does nothing.
+    _disabling.insert(id);
     if (controller) Guarded([controller] { controller->Disable(); }, "Exception on Disable controller {0}: ", id);
+    _disabling.erase(id);
+    controller = LiveController(id);  // its Disable may have destroyed it
     _controllers.erase(id);
     model.ActiveControllerIDs.erase(id);
     model.StartedControllersIDs.erase(id);

@@ -12,6 +12,7 @@
 //       "_controllersModel": { "ref": "/Core", "component": "ControllersModel" },
 //       "_controllerStatesProvider": "ControllerStates" }
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     IController* ActiveController(ControllerID id) const;
     // The idle pooled instance of an ID, or null.
     IController* PooledController(ControllerID id) const;
+    // The active controller of an ID if it is still alive (a scene-component controller whose
+    // object was destroyed reads as none), else null.
+    IController* LiveController(ControllerID id) const;
     // Every ID a list may switch on: the bound ones, in ascending order of value.
     const std::vector<ControllerID>& AllControllerIDs();
 
@@ -83,6 +87,8 @@ private:
     std::unordered_map<ControllerID, IController*> _controllersPool;    // idle, one per ID
     std::unordered_map<ControllerID, std::unique_ptr<IController>> _owned;  // plain instances
     std::unordered_map<ControllerID, Handle<Component>> _components;        // scene-component ones
+    Subscriptions _quitSubscription;
+    std::set<ControllerID> _disabling;                                       // whose Disable is running
     std::vector<ControllerID> _allControllerIDs;
 
     std::unique_ptr<ControllersStateMachine> _statesMachine;

@@ -179,3 +179,85 @@ TEST(ControllerTable, BindingAnIdTwiceIsRefused) {
     EXPECT_TRUE(log.Contains("already bound to TestController"));
     EXPECT_EQ(ControllerTable::Find(ControllerID::RealTimeController)->className, "TestController");
 }
+
+namespace {
+// A controller whose Enable and Disable switch controllers, as a state controller that applies
+// a modificator from its Enable does.
+struct Reentry {
+    int constructed = 0;
+    int alive = 0;
+    int enables = 0;
+    int disables = 0;
+    std::function<void()> onEnable, onDisable;
+};
+Reentry reentry;
+class ReentrantController : public IController {
+public:
+    ReentrantController() {
+        ++reentry.constructed;
+        ++reentry.alive;
+    }
+    ~ReentrantController() override { --reentry.alive; }
+    void Enable() override {
+        ++reentry.enables;
+        if (reentry.onEnable) std::exchange(reentry.onEnable, nullptr)();
+    }
+    void Start() override {}
+    void Disable() override {
+        ++reentry.disables;
+        if (reentry.onDisable) reentry.onDisable();
+    }
+};
+ScopedControllerBinding BindReentrant(ControllerID id) {
+    ControllerBinding binding;
+    binding.id = id;
+    binding.className = "ReentrantController";
+    binding.createPlain = [] { return std::make_unique<ReentrantController>(); };
+    return ScopedControllerBinding(std::move(binding));
+}
+}  // namespace
+
+TEST(ControllersSystem, AnEnableOrDisableThatSwitchesItsOwnIdKeepsOneLiveInstance) {
+    ControllersScene scene;
+    reentry = Reentry{};
+    constexpr ControllerID id = ControllerID::MinigameStateController;
+    auto binding = BindReentrant(id);
+    reentry.onEnable = [&] { scene.system->Activation(id); };
+    reentry.onDisable = [&] {
+        scene.system->Deactivation(id);
+        scene.system->Activation(id);
+    };
+    scene.Apply(ControllerProcessingID::AddThese, {id});
+    EXPECT_EQ(reentry.constructed, 1);
+    EXPECT_EQ(reentry.enables, 1);
+    EXPECT_TRUE(scene.Active(id) && scene.Started(id));
+    scene.Apply(ControllerProcessingID::RemoveThese, {id});
+    EXPECT_EQ(reentry.disables, 1);
+    EXPECT_FALSE(scene.Active(id));
+    EXPECT_NE(scene.system->PooledController(id), nullptr);
+    EXPECT_EQ(reentry.alive, 1);  // the one instance, pooled
+    scene.engine.Get().Shutdown();
+}
+
+TEST(ControllersSystem, AControllerWhoseComponentWasDestroyedIsNeverCalledAgain) {
+    ControllersScene scene;
+    ScopedControllerBinding binding(ControllerTable::MakeBinding<ComponentController>(ControllerID::LureController, "ComponentController"));
+    scene.Apply(ControllerProcessingID::EnableOnlyThese, {ControllerID::LureController});
+    auto* component = scene.system->GetGameObject().GetComponent<ComponentController>();
+    ASSERT_NE(component, nullptr);
+    Object::Destroy(component);
+    scene.engine.Step(1);
+    journal.calls.clear();
+    scene.Apply(ControllerProcessingID::RemoveThese, {ControllerID::LureController});
+    EXPECT_TRUE(journal.calls.empty());
+    EXPECT_FALSE(scene.Active(ControllerID::LureController));
+}
+
+TEST(ControllersSystem, ADisabledSystemStillSwitchesEveryControllerOffOnQuit) {
+    ControllersScene scene(MakeState("Init", ControllerProcessingID::AddThese, {A, B}));
+    scene.system->SetEnabled(false);
+    journal.calls.clear();
+    scene.engine.Get().Shutdown();
+    EXPECT_NE(journal.Joined().find("Disable:PlayerDeathController"), std::string::npos) << journal.Joined();
+    EXPECT_NE(journal.Joined().find("Disable:GameTimeController"), std::string::npos) << journal.Joined();
+}
