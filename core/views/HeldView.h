@@ -15,12 +15,14 @@ public:
     HeldView& operator=(const HeldView&) = delete;
     ~HeldView() { Forget(); }
 
-    V* Get() const { return _view; }
-    explicit operator bool() const { return _view != nullptr; }
+    // The held view; null once it was hidden or its object destroyed.
+    V* Get() const { return _view && _viewComponent ? _view : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
 
     // Shows the view unless one is held already; the held view, or null when none could be shown.
     V* Open(ViewsSystem& views, ViewConfigID id, std::shared_ptr<IDataViewController> data, Transform* container) {
-        if (_view) return _view;
+        if (Get()) return _view;
+        Forget();  // a destroyed view is let go: a new one is shown
         _view = views.template Show<V>(id, std::move(data), container);
         if (!_view) return nullptr;
         _viewComponent.Reset(dynamic_cast<Component*>(static_cast<IView*>(_view)));
@@ -29,7 +31,10 @@ public:
     }
     // Asks the views system to hide the held view; it is let go when it reports hidden.
     void Close(ViewsSystem& views) {
-        if (_view) views.Hide(_view);
+        if (Get())
+            views.Hide(_view);
+        else
+            Forget();
     }
 
 private:

@@ -48,6 +48,7 @@ IView* ViewsSystem::Show(ViewConfigID viewConfigID, std::shared_ptr<IDataViewCon
 
 IView* ViewsSystem::ShowChecked(ViewConfigID viewConfigID, std::shared_ptr<IDataViewController> data,
                                 Transform* viewContainer, TypeCheck check, const std::string& typeName) {
+    PruneDestroyed();
     const ViewConfigData* row = RowOf(viewConfigID);
     if (!row) {
         Log::Error("ViewsSystem: no view configuration " + EnumToString(viewConfigID));
@@ -215,7 +216,24 @@ IView* ViewsSystem::BuildView(const ViewConfigData& row, Transform* container) {
     return view;
 }
 
+void ViewsSystem::PruneDestroyed() {
+    for (auto found = _entries.begin(); found != _entries.end();) {
+        if (found->second.component) {
+            ++found;
+            continue;
+        }
+        // The view's object was destroyed: it is shown nowhere.
+        ViewEntry& entry = found->second;
+        if (entry.config) RemoveActive(entry.config->GetViewConfigID(), found->first);
+        // Its controller may hold the dead view: it is destroyed, never called or pooled again.
+        if (Component* controller = entry.controller.component.Get()) Object::Destroy(controller);
+        found = _entries.erase(found);
+    }
+    for (auto& [type, pool] : _poolViews) std::erase_if(pool, [](const PooledView& pooled) { return !pooled.component; });
+}
+
 void ViewsSystem::Hide(IView* view) {
+    PruneDestroyed();
     ViewEntry* entry = EntryOf(view);
     if (!entry || !entry->config) {
         Log::Error("ViewsSystem: Hide of a view this system never showed");
@@ -243,6 +261,7 @@ void ViewsSystem::StartHide(IView& view, ViewEntry& entry) {
 }
 
 void ViewsSystem::HideAll() {
+    PruneDestroyed();
     std::vector<IView*> shown;
     for (const auto& views : _activeViews) shown.insert(shown.end(), views.begin(), views.end());
     for (IView* view : shown) {
@@ -314,6 +333,7 @@ void ViewsSystem::HideLayer(LayerID layerID) {
 }
 
 bool ViewsSystem::IsShow(ViewConfigID viewConfigID) const {
+    const_cast<ViewsSystem*>(this)->PruneDestroyed();
     const auto index = static_cast<std::size_t>(viewConfigID);
     return index < _activeViews.size() && !_activeViews[index].empty();
 }
@@ -331,6 +351,7 @@ const ViewConfigData* ViewsSystem::ConfigOf(const IView* view) const {
 
 const std::vector<IView*>& ViewsSystem::ActiveViews(ViewConfigID viewConfigID) const {
     static const std::vector<IView*> none;
+    const_cast<ViewsSystem*>(this)->PruneDestroyed();
     const auto index = static_cast<std::size_t>(viewConfigID);
     return index < _activeViews.size() ? _activeViews[index] : none;
 }

@@ -126,6 +126,8 @@ private:
     ViewEntry* EntryOf(const IView* view);
     const ViewEntry* EntryOf(const IView* view) const;
     void RemoveActive(ViewConfigID id, const IView* view);
+    // Forgets every view whose object was destroyed, so none reads as shown or is handed out again.
+    void PruneDestroyed();
     Transform* PoolHolderFor(const ViewConfigData& row);
 
     Handle<ViewsProvider> _viewsProvider;

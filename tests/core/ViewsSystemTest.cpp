@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/views/HeldView.h"
 #include "engine/ui/SafeAreaFitter.h"
 #include "tests/core/ViewsTestScene.h"
 
@@ -296,4 +297,32 @@ TEST(ViewsSystem, SafeAreaCheckFindsTheFitterInTemplatesOrOnLayers) {
         at = found + 1;
     }
     EXPECT_EQ(report.substr(report.size() - 2), "\n\n");
+}
+
+TEST(ViewsSystem, ADestroyedViewReadsAsNoneEverywhereAndLeavesTheActiveSet) {
+    ViewsScene scene;
+    HeldView<ViewsTPlainView> held;
+    ViewsTPlainView* first = held.Open(*scene.views, ViewConfigID::FishInfoConfig, std::make_shared<ViewsTData>(1), nullptr);
+    ASSERT_NE(first, nullptr);
+    auto* controller = dynamic_cast<Component*>(scene.views->GetController(first));
+    ASSERT_NE(controller, nullptr);
+    const Handle<Component> controllerHandle(controller);
+    Object::Destroy(&first->GetGameObject());
+    scene.engine.Step(1);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_FALSE(scene.views->IsShow(ViewConfigID::FishInfoConfig));
+    EXPECT_TRUE(scene.views->ActiveViews(ViewConfigID::FishInfoConfig).empty());
+    scene.engine.Step(1);
+    EXPECT_FALSE(controllerHandle);  // the controller that held the dead view is gone too
+    // Closing lets it go quietly; opening again builds a new view.
+    LogCapture log;
+    held.Close(*scene.views);
+    ViewsTPlainView* second = held.Open(*scene.views, ViewConfigID::FishInfoConfig, std::make_shared<ViewsTData>(2), nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(Handle<Component>(second));
+    EXPECT_TRUE(scene.views->IsShow(ViewConfigID::FishInfoConfig));
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+    held.Close(*scene.views);
+    EXPECT_FALSE(scene.views->IsShow(ViewConfigID::FishInfoConfig));
 }
