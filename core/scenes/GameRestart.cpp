@@ -8,13 +8,20 @@
 namespace game {
 
 void GameRestart::Restart(StorageModel* storage, std::string sceneName) {
-    if (storage) {
-        storage->ClearAllWithImmortal();
-        storage->SetStorage(std::make_unique<ClosedStorage>());
-    } else {
+    if (!storage) {
         Log::Error("Restart: no storage model, the save files stay");
+        SceneManager::LoadScene(sceneName, LoadSceneMode::Single);
+        return;
     }
-    SceneManager::LoadScene(sceneName, LoadSceneMode::Single);
+    // Cleared and sealed only once the new scene is built, before its models read their saves:
+    // a load that fails leaves the files and the old scene saving as before.
+    Handle<StorageModel> sealed(storage);
+    SceneManager::LoadSceneReplacing(sceneName, [sealed] {
+        StorageModel* old = sealed.Get();
+        if (!old) return;
+        old->ClearAllWithImmortal();
+        old->SetStorage(std::make_unique<ClosedStorage>());
+    });
 }
 
 }  // namespace game

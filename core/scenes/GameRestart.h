@@ -1,6 +1,7 @@
 #pragma once
-// What both restarts do: delete every file in the game's data folder, seal the old scene's
-// storage so it writes nothing more, then load a scene alone.
+// What both restarts do: load a scene alone and, once it is built (before its models read their
+// saves), delete every file in the game's data folder and seal the old scene's storage so its
+// last steps write nothing. A scene that fails to load deletes nothing.
 #include <string>
 
 #include "core/storage/StorageModel.h"

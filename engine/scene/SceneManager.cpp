@@ -1,9 +1,11 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
+#include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/serialization/JsonCodec.h"
@@ -67,14 +69,16 @@ void SceneManagerState::Unload(Scene* scene) {
     sceneUnloaded.Invoke(scene);
 }
 
-void SceneManagerState::LoadSingleNow(std::string name) {
+void SceneManagerState::LoadSingleNow(std::string name, std::function<void()> beforeReplace) {
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
         roots = SceneLoader::BuildScene(DocumentOf(name), FileOf(name));
-    } catch (const DataError& error) {
+    } catch (const std::exception& error) {
         Log::Error(std::string("Cannot load scene ") + name + ": " + error.what());
+        Application::Quit(1);
         return;
     }
+    if (beforeReplace) beforeReplace();
     while (!scenes.empty()) Unload(scenes.back().get());
     for (auto& load : loads) load.operation->_failed = load.operation->_done = true;
     loads.clear();
@@ -117,8 +121,9 @@ void SceneManagerState::Tick() {
     const std::shared_ptr<AsyncOperation> operation = load.operation;
     try {
         Step(load);
-    } catch (const DataError& error) {
+    } catch (const std::exception& error) {
         Log::Error("Cannot load scene " + load.name + ": " + error.what());
+        Application::Quit(1);
         operation->_failed = true;
         operation->_done = true;
     }
@@ -138,7 +143,7 @@ void SceneManagerState::EndFrame() {
     if (singleLoad) {
         const std::string name = *singleLoad;
         singleLoad.reset();
-        LoadSingleNow(name);
+        LoadSingleNow(name, std::exchange(beforeSingleReplace, {}));
     }
 }
 
@@ -147,6 +152,17 @@ void SceneManagerState::UnloadAll() {
     loads.clear();
     unloads.clear();
     singleLoad.reset();
+    beforeSingleReplace = {};
+}
+
+void SceneManager::LoadSceneReplacing(const std::string& name, std::function<void()> beforeReplace) {
+    SceneManagerState& state = State();
+    if (Engine::Current().InFrame()) {
+        state.singleLoad = name;
+        state.beforeSingleReplace = std::move(beforeReplace);
+    } else {
+        state.LoadSingleNow(name, std::move(beforeReplace));
+    }
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
@@ -156,10 +172,12 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
         (void)operation;
         return;
     }
-    if (Engine::Current().InFrame())
+    if (Engine::Current().InFrame()) {
         state.singleLoad = name;
-    else
+        state.beforeSingleReplace = {};
+    } else {
         state.LoadSingleNow(name);
+    }
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,7 @@ struct SceneManagerState {
     std::vector<PendingLoad> loads;
     std::vector<PendingUnload> unloads;
     std::optional<std::string> singleLoad;
+    std::function<void()> beforeSingleReplace;
     Event<Scene*, LoadSceneMode> sceneLoaded;
     Event<Scene*> sceneUnloaded;
 
@@ -70,7 +72,9 @@ struct SceneManagerState {
     // Builds and wakes a scene from a document read before.
     Scene* Integrate(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots);
     void Unload(Scene* scene);
-    void LoadSingleNow(std::string name);  // by value: the name may belong to a scene it unloads
+    // By value: the name may belong to a scene it unloads. beforeReplace runs once the new scene
+    // is built, before the old ones go; a scene that fails to load stops the game (status 1).
+    void LoadSingleNow(std::string name, std::function<void()> beforeReplace = {});
     void Step(PendingLoad& load);
 };
 
@@ -79,7 +83,11 @@ struct SceneManagerState {
 class SceneManager {
 public:
     // Replaces every loaded scene with this one at the end of the frame (at once outside a frame).
+    // A scene that fails to load leaves the loaded ones as they are, and stops the game with status 1.
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // The same in single mode; beforeReplace runs only when the new scene was built, just before
+    // the old scenes are unloaded.
+    static void LoadSceneReplacing(const std::string& name, std::function<void()> beforeReplace);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Additive);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);

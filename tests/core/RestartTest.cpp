@@ -5,6 +5,8 @@
 
 #include "core/injection/ModelsSystem.h"
 #include "core/scenes/ApplicationModel.h"
+#include "core/scenes/GameRestart.h"
+#include "engine/app/Application.h"
 #include "core/scenes/RestartGameController.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -136,4 +138,22 @@ TEST(Restart, RequestWhileTheControllerIsSwitchedOffDoesNothing) {
     scene.engine.Step();
     EXPECT_EQ(scene.Probe(), before);
     EXPECT_EQ(scene.FileCount(), 3);
+}
+
+TEST(Restart, ARestartWhoseSceneFailsToLoadLeavesTheOldSceneSavingAndStopsTheGame) {
+    RestartScene scene;
+    SceneManager::RegisterScene("BrokenScene", Json::parse(R"({ "objects": [ { "name": 5 } ] })"));
+    RestartProbe* before = scene.Probe();
+    LogCapture log;
+    GameRestart::Restart(before->storage, "BrokenScene");
+    EXPECT_TRUE(log.Contains("Cannot load scene BrokenScene"));
+    EXPECT_EQ(Application::ExitCode(), 1);
+    ASSERT_EQ(scene.Probe(), before);
+    EXPECT_EQ(scene.FileCount(), 3);  // nothing was deleted
+    before->immortal.value = 8;
+    before->immortal.ChangeData();
+    scene.engine.WaitForSaves();
+    std::ifstream file(scene.engine.DataDir() / "restart-probe-immortal");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"value\":8"), std::string::npos) << text;  // the old scene still saves
 }
