@@ -28,6 +28,12 @@ void Application::Quit(int exitCode) {
     state.quitRequested = true;
     if (state.exitCode == 0) state.exitCode = exitCode;  // the first failure is the one reported
 }
+void Application::Fail(const std::string& message, int exitCode) {
+    ApplicationState& state = State();
+    if (state.exitCode == 0) state.failure = message;
+    Quit(exitCode);
+}
+const std::string& Application::Failure() { return State().failure; }
 int Application::ExitCode() { return State().exitCode; }
 bool Application::QuitRequested() { return State().quitRequested; }
 

@@ -20,6 +20,7 @@ struct ApplicationState {
     bool focused = true;
     bool quitRequested = false;
     int exitCode = 0;
+    std::string failure;  // what made the game stop with exitCode, for the window to show
     bool quitting = false;
     Event<bool> onPause;
     Event<bool> onFocus;
@@ -50,8 +51,11 @@ public:
     // Asks the running loop to quit after the current frame; a non-zero code
     // (broken shipped data, say) becomes the process's exit status.
     static void Quit(int exitCode = 0);
+    // The same, with the line that says why; the window shows it before it closes.
+    static void Fail(const std::string& message, int exitCode = 1);
     static bool QuitRequested();
     static int ExitCode();
+    static const std::string& Failure();
 
     // Called by the back ends.
     static void NotifyPause(bool paused);

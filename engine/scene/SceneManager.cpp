@@ -74,8 +74,9 @@ void SceneManagerState::LoadSingleNow(std::string name, std::function<void()> be
     try {
         roots = SceneLoader::BuildScene(DocumentOf(name), FileOf(name));
     } catch (const std::exception& error) {
-        Log::Error(std::string("Cannot load scene ") + name + ": " + error.what());
-        Application::Quit(1);
+        const std::string line = std::string("Cannot load scene ") + name + ": " + error.what();
+        Log::Error(line);
+        Application::Fail(line);
         return;
     }
     if (beforeReplace) beforeReplace();
@@ -122,8 +123,9 @@ void SceneManagerState::Tick() {
     try {
         Step(load);
     } catch (const std::exception& error) {
-        Log::Error("Cannot load scene " + load.name + ": " + error.what());
-        Application::Quit(1);
+        const std::string line = "Cannot load scene " + load.name + ": " + error.what();
+        Log::Error(line);
+        Application::Fail(line);
         operation->_failed = true;
         operation->_done = true;
     }

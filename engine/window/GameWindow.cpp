@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
@@ -326,6 +327,13 @@ int GameWindow::Run(Engine& engine) {
                 nextFrame = current;  // far behind: start over rather than rush
             }
         }
+    }
+    // Broken shipped data: a player sees why the game closes, not only the log.
+    if (Application::ExitCode() != 0 && !Application::Failure().empty() && !capturing) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool interactive = driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+        if (interactive)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "The game cannot go on", Application::Failure().c_str(), AsWindow(_window));
     }
     engine.Shutdown();
     Log::Info("Quit after " + std::to_string(frame) + " frames");
