@@ -10,6 +10,7 @@
 #include "core/scenes/RestartGameController.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/ExpectErrors.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
@@ -141,6 +142,7 @@ TEST(Restart, RequestWhileTheControllerIsSwitchedOffDoesNothing) {
 }
 
 TEST(Restart, ARestartWhoseSceneFailsToLoadLeavesTheOldSceneSavingAndStopsTheGame) {
+    ExpectErrors expected{"Cannot load scene BrokenScene"};
     RestartScene scene;
     SceneManager::RegisterScene("BrokenScene", Json::parse(R"({ "objects": [ { "name": 5 } ] })"));
     RestartProbe* before = scene.Probe();

@@ -6,6 +6,7 @@
 
 #include "core/storage/AtomicFile.h"
 #include "tests/core/StorageTestSupport.h"
+#include "tests/support/ExpectErrors.h"
 #include "tests/support/TestEngine.h"
 
 using namespace storage_test;
@@ -87,6 +88,7 @@ TEST(SaveGroup, SaveTogetherTakesQueuedRecordsOutOfTheAutosave) {
 }
 
 TEST(SaveGroup, AGroupTheDiskRefusesChangesNoFileAndLandsWholeOnceItCan) {
+    ExpectErrors expected{"a folder stands where this file goes"};
     GroupFixture f;
     f.storage->SaveTogether({&f.coins, &f.zones});
     ASSERT_EQ(f.Coins("coins"), 3);

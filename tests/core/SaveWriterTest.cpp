@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "tests/core/StorageTestSupport.h"
+#include "tests/support/ExpectErrors.h"
 #include "tests/support/TestEngine.h"
 
 using namespace storage_test;
@@ -57,6 +58,7 @@ TEST(SaveWriter, WithoutAThreadSavesStillReachTheDiskFromTheFrameLoop) {
 }
 
 TEST(SaveWriter, WhenTheStorageThrowsTheChangedRecordsStayQueued) {
+    ExpectErrors expected{"no memory left"};
     TestEngine engine;
     engine.EmptyScene();
     auto* storage = GameObject::Create("Storage")->AddComponent<StorageModel>();

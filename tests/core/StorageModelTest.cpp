@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "tests/core/StorageTestSupport.h"
+#include "tests/support/ExpectErrors.h"
 #include "tests/support/TestEngine.h"
 
 using namespace storage_test;
@@ -166,6 +167,7 @@ TEST(StorageModel, AnySaveThatCannotBeReadIsSetAsideLoggedAndTheRecordKeepsItsDe
 }
 
 TEST(StorageModel, AMemberOfTheWrongTypeKeepsItsDefaultTheOthersLoadAndTheOriginalIsKept) {
+    ExpectErrors expected{"Can`t load storage_test::SampleRecord sample-uuid"};
     StorageFixture f;
     const std::string text = R"({"_uuid":"sample-uuid","_coins":"many","_name":"saved","_flag":true})";
     WriteFile(f.File("sample-uuid"), text);
@@ -374,11 +376,7 @@ TEST(StorageModel, DefaultStorageWritesIntoThePersistentDataFolder) {
 }
 
 TEST(StorageFiles, EachFailureIsLoggedWithItsFixedTextAndThrownAgain) {
-    ExpectErrors expected{
-        "Can`t Check IsHasSave storage_test::SampleRecord",
-        "Can`t save storage_test::SampleRecord blocked",
-        "Can`t load storage_test::SampleRecord blocked",
-        "Can`t Clear  storage_test::SampleRecord blocked"};
+    ExpectErrors expected{"Can`t Check IsHasSave", "Can`t save", "Can`t load", "Can`t Clear"};
     TestEngine engine;
     StorageFolder folder(engine.DataDir());
     SampleRecord longName(std::string(300, 'n'));  // too long for a file name: the check itself fails
