@@ -1,6 +1,7 @@
 // The game's executable: reads the command line, starts the engine with the
 // first scene and runs frames until asked to stop.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ bool StartGame(Engine& engine, const CommandLine& line) {
         }
         SceneManager::LoadScene(startScene);
         if (!SceneManager::GetSceneByName(startScene)) return false;
-    } catch (const DataError& error) {
+    } catch (const std::exception& error) {
+        // Broken shipped data or input script: the line names the file; the run fails.
         Log::Error(error.what());
         return false;
     }
@@ -107,6 +109,11 @@ int main(int argc, char** argv) {
     if (line.help) {
         std::printf("%s", CommandLine::Usage().c_str());
         return 0;
+    }
+    std::error_code error;
+    if (!line.inputScript.empty() && std::filesystem::is_directory(line.inputScript, error)) {
+        std::fprintf(stderr, "--input needs a file, not the folder %s\n\n%s", line.inputScript.string().c_str(), CommandLine::Usage().c_str());
+        return 2;
     }
     return line.headless ? RunHeadless(line) : RunWindow(line);
 }

@@ -83,10 +83,11 @@ std::string Application::LanguageFromLocale(const std::string& locale) {
         {"en", "English"}, {"ru", "Russian"},    {"de", "German"},    {"fr", "French"},   {"es", "Spanish"},
         {"it", "Italian"}, {"pt", "Portuguese"}, {"ko", "Korean"},    {"ja", "Japanese"}, {"zh", "Chinese"},
         {"tr", "Turkish"}, {"pl", "Polish"},     {"uk", "Ukrainian"}, {"el", "Greek"},    {"nl", "Dutch"},
+        {"ro", "Romanian"},
     };
     const std::string code = locale.substr(0, locale.find_first_of("_.@-"));
     auto it = languages.find(code);
-    return it == languages.end() ? "English" : it->second;
+    return it == languages.end() ? "Unknown" : it->second;
 }
 
 }  // namespace engine

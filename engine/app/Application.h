@@ -36,7 +36,7 @@ public:
     static bool IsHeadless();
     // Where saves live; created on first use.
     static const std::filesystem::path& PersistentDataPath();
-    // The device language as an English name ("English", "Russian", "Korean", ...).
+    // The device language as an English name ("English", "Russian", "Korean", ...; "Unknown").
     static const std::string& SystemLanguage();
 
     static bool IsPaused();
@@ -64,7 +64,8 @@ public:
 
     // The default folder for saves: $XDG_DATA_HOME/<product> or ~/.local/share/<product>.
     static std::filesystem::path DefaultPersistentDataPath(const std::string& productName);
-    // Maps a locale such as "ru_RU.UTF-8" to a language name; English when unknown.
+    // Maps a locale such as "ru_RU.UTF-8" to a language name; "Unknown" when unknown, so the
+    // game falls back to its own default language.
     static std::string LanguageFromLocale(const std::string& locale);
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/serialization/DataError.h"
+#include "engine/serialization/JsonParse.h"
 
 #ifndef FG_DATA_DIR
 #define FG_DATA_DIR "data"
@@ -53,11 +54,7 @@ std::string Assets::ReadText(std::string_view relativePath) {
 
 Json Assets::LoadJson(std::string_view relativePath) {
     const std::string text = ReadText(relativePath);
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw DataError(PathOf(relativePath).string(), "", std::string("not valid JSON: ") + error.what());
-    }
+    return ParseJson(text, PathOf(relativePath).string());
 }
 
 Json Assets::LoadAsset(std::string_view name) { return LoadJson("assets/" + std::string(name) + ".json"); }

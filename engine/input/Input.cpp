@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/serialization/JsonCodec.h"
+#include "engine/serialization/JsonParse.h"
 
 namespace engine {
 namespace {
@@ -20,14 +22,13 @@ void Input::SetScript(std::vector<ScriptedPointerEvent> script) {
 }
 
 std::vector<ScriptedPointerEvent> Input::LoadScript(const std::filesystem::path& file) {
-    std::ifstream stream(file);
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) throw DataError(file.string(), "", "the input script is a folder");
+    std::ifstream stream(file, std::ios::binary);
     if (!stream) throw DataError(file.string(), "", "input script not found");
-    Json json;
-    try {
-        json = Json::parse(stream);
-    } catch (const Json::parse_error& error) {
-        throw DataError(file.string(), "", std::string("not valid JSON: ") + error.what());
-    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    const Json json = ParseJson(text.str(), file.string());
     ReadContext context(file.string());
     if (!json.is_array()) context.Fail("expected an array of pointer events");
     std::vector<ScriptedPointerEvent> script;

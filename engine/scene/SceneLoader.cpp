@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/Engine.h"
@@ -209,6 +210,17 @@ std::unique_ptr<GameObject> BuildTemplateDocument(const Json& document, const st
 
 std::unique_ptr<GameObject> Builder::BuildTemplateNamed(const std::string& name) {
     const std::string relative = "templates/" + name + ".json";
+    // The templates being built, outermost first: one that places itself, or a cycle, is an error.
+    static std::vector<std::string> building;
+    if (std::find(building.begin(), building.end(), name) != building.end()) {
+        std::string cycle;
+        for (const auto& outer : building) cycle += outer + " -> ";
+        throw DataError(Assets::PathOf(relative).string(), "", "the template places itself: " + cycle + name);
+    }
+    building.push_back(name);
+    struct Leave {
+        ~Leave() { building.pop_back(); }
+    } leave;
     auto& cache = Engine::Current().GetScenes().templateCache;
     auto it = cache.find(name);
     if (it == cache.end()) it = cache.emplace(name, Assets::LoadJson(relative)).first;

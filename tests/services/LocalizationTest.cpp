@@ -186,3 +186,23 @@ TEST(LocalizationModel, BrokenTextsStopTheGameNamingFileAndKey) {
     EXPECT_EQ(Application::ExitCode(), 1) << "broken shipped data is a failed run";
     std::filesystem::remove_all(root);
 }
+
+TEST(LocalizationModel, ARomanianDeviceStartsInRomanianAndAnUnknownOneInTheDefault) {
+    EXPECT_EQ(Application::LanguageFromLocale("ro_RO.UTF-8"), "Romanian");
+    EXPECT_EQ(Application::LanguageFromLocale("sw_KE.UTF-8"), "Unknown");
+    EXPECT_EQ(Application::LanguageFromLocale("C"), "Unknown");
+    EXPECT_EQ(Application::LanguageFromLocale(""), "Unknown");
+    {
+        TestEngine engine(Device(Application::LanguageFromLocale("ro_RO.UTF-8")));
+        EXPECT_EQ(LoadScene(true).LanguageIDCurrent(), LocalizationLanguageID::Romanian);
+    }
+    TestEngine engine(Device(Application::LanguageFromLocale("sw_KE.UTF-8")));
+    Json scene = Json::parse(R"({ "objects": [
+        { "name": "Storage", "components": [ { "type": "StorageModel" } ] },
+        { "name": "Texts", "components": [ { "type": "LocalizationModel", "_data": { "_uuid": "language-test" },
+          "_languageIDDefault": "Spanish", "_isAutoDetectLanguage": true } ] },
+        { "name": "Db", "components": [ { "type": "ItemDbModel" } ] } ] })");
+    SceneManager::RegisterScene("SpanishDefault", std::move(scene));
+    SceneManager::LoadScene("SpanishDefault");
+    EXPECT_EQ(SceneManager::FindObjectOfType<LocalizationModel>()->LanguageIDCurrent(), LocalizationLanguageID::Spanish);
+}
