@@ -19,6 +19,10 @@ namespace {
 
 // Loads the first scene (the start scene of the build list unless told); false when it cannot.
 bool StartGame(Engine& engine, const CommandLine& line) {
+    if (const std::string problem = Application::PersistentDataProblem(); !problem.empty()) {
+        Log::Error(problem);
+        return false;
+    }
     try {
         if (!line.inputScript.empty()) Input::SetScript(Input::LoadScript(line.inputScript));
         std::string startScene = line.startScene;

@@ -1,5 +1,8 @@
 #include "engine/app/Application.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <unordered_map>
@@ -47,6 +50,20 @@ const std::filesystem::path& Application::PersistentDataPath() {
         state.persistentDataPathCreated = true;
     }
     return state.persistentDataPath;
+}
+
+std::string Application::PersistentDataProblem() {
+    const auto& path = PersistentDataPath();
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error))
+        return "Cannot keep saves in " + path.string() + ": it is not a folder" + (error ? " (" + error.message() + ")" : "");
+    // A file made and removed proves the folder takes saves.
+    std::string probe = (path / ".write-check.tmp-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return "Cannot keep saves in " + path.string() + ": " + std::generic_category().message(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 void Application::NotifyPause(bool paused) {

@@ -36,6 +36,8 @@ public:
     static bool IsHeadless();
     // Where saves live; created on first use.
     static const std::filesystem::path& PersistentDataPath();
+    // Why saves cannot be kept in the persistent data folder (not a folder, cannot be written), or empty.
+    static std::string PersistentDataProblem();
     // The device language as an English name ("English", "Russian", "Korean", ...; "Unknown").
     static const std::string& SystemLanguage();
 
