@@ -358,6 +358,6 @@ void StorageModel::RecordDestroyed(DataBase& record) {
     _group.Remove(&record);
 }
 
-REGISTER_COMPONENT_AS(StorageModel, "StorageModel")
+REGISTER_COMPONENT(StorageModel)
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 
 namespace game {
 namespace {
@@ -42,4 +42,4 @@ void CoinsModel::RemoveAll() {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::CoinsModel, "CoinsModel")
+REGISTER_COMPONENT(game::CoinsModel)

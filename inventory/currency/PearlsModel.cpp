@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 
 namespace game {
 
@@ -37,4 +37,4 @@ void PearlsModel::RemoveAll() {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::PearlsModel, "PearlsModel")
+REGISTER_COMPONENT(game::PearlsModel)

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 
@@ -91,4 +92,4 @@ bool ItemDbModel::IsValidCheck() const {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::ItemDbModel, "ItemDbModel")
+REGISTER_COMPONENT(game::ItemDbModel)

@@ -3,7 +3,7 @@
 #include "core/helpers/Logger.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 
 namespace game {
 
@@ -67,5 +67,5 @@ void LocalizationModel::SetStartupLanguage() {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::LocalizationModel, "LocalizationModel", OPERATION(game::LocalizationModel, SetEng),
+REGISTER_COMPONENT(game::LocalizationModel, OPERATION(game::LocalizationModel, SetEng),
                       OPERATION(game::LocalizationModel, SetRus))
