@@ -4,6 +4,7 @@
 
 #include "core/helpers/Logger.h"
 #include "core/storage/StorageFiles.h"
+#include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -92,6 +93,17 @@ bool StorageModel::Tracking(DataBase& record) {
     if (record._tracker && record._tracker != this) {
         Log::Error(Format("Can`t track {0} {1}, {2}", record.RecordName(), record.UUID(), "another storage tracks it"));
         return false;
+    }
+    // Two records with one UUID would share a file and overwrite each other: the scene data is broken.
+    for (const RecordSet* set : {&_tracked, &_trackedImmortal}) {
+        for (DataBase* other : set->Items()) {
+            if (other == &record || other->UUID() != record.UUID()) continue;
+            const std::string line = Format("Can`t track {0} {1}, {2}", record.RecordName(), record.UUID(),
+                                            "the record " + other->RecordName() + " has the same UUID");
+            Log::Error(line);
+            Application::Fail(line);
+            return false;
+        }
     }
     record._tracker = this;
     if (record.IsImmortal())

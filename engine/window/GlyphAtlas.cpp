@@ -1,5 +1,8 @@
 #include "engine/window/GlyphAtlas.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
@@ -28,6 +31,47 @@ GlyphAtlas::~GlyphAtlas() {
     if (_texture) glDeleteTextures(1, &_texture);
 }
 
+bool GlyphAtlas::FontChecksOut(const std::vector<unsigned char>& data, std::string& why) {
+    const std::size_t size = data.size();
+    auto u16 = [&](std::size_t at) { return static_cast<std::uint32_t>(data[at] << 8 | data[at + 1]); };
+    auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+    if (size < 16) return why = "too short for a font", false;
+    std::size_t offset = 0;
+    if (std::memcmp(data.data(), "ttcf", 4) == 0) {
+        if (u32(8) == 0) return why = "an empty font collection", false;
+        offset = u32(12);
+    }
+    if (offset > size || size - offset < 12) return why = "the table directory lies outside the file", false;
+    const std::size_t tables = u16(offset + 4);
+    if ((size - offset - 12) / 16 < tables) return why = "the table directory lies outside the file", false;
+    std::size_t glyfLength = 0, locaOffset = 0, locaLength = 0, headOffset = 0, headLength = 0, maxpOffset = 0, maxpLength = 0;
+    int required = 0;
+    for (std::size_t t = 0; t < tables; ++t) {
+        const std::size_t record = offset + 12 + 16 * t;
+        const std::string tag(reinterpret_cast<const char*>(&data[record]), 4);
+        const std::size_t start = u32(record + 8), length = u32(record + 12);
+        if (start > size || length > size - start) return why = "the table " + tag + " lies outside the file", false;
+        if (tag == "cmap" || tag == "hhea" || tag == "hmtx") ++required;
+        if (tag == "glyf") glyfLength = length, ++required;
+        if (tag == "loca") locaOffset = start, locaLength = length, ++required;
+        if (tag == "head") headOffset = start, headLength = length, ++required;
+        if (tag == "maxp") maxpOffset = start, maxpLength = length, ++required;
+    }
+    if (required < 7) return why = "a table a font needs is missing", false;
+    if (headLength < 54 || maxpLength < 6) return why = "the head or maxp table is too short", false;
+    // Every glyph's place in the glyf table must lie inside it.
+    const bool longOffsets = u16(headOffset + 50) != 0;
+    const std::size_t glyphs = u16(maxpOffset + 4);
+    const std::size_t entry = longOffsets ? 4 : 2;
+    if (locaLength / entry < glyphs + 1) return why = "the loca table is too short", false;
+    for (std::size_t g = 0; g <= glyphs; ++g) {
+        const std::size_t at = locaOffset + g * entry;
+        const std::size_t place = longOffsets ? u32(at) : 2 * static_cast<std::size_t>(u16(at));
+        if (place > glyfLength) return why = "a glyph lies outside the glyf table", false;
+    }
+    return true;
+}
+
 bool GlyphAtlas::Load(const std::filesystem::path& dataRoot) {
     // In order of preference; each code point comes from the first font that has it.
     const std::vector<std::filesystem::path> candidates{
@@ -45,8 +89,10 @@ bool GlyphAtlas::Load(const std::filesystem::path& dataRoot) {
         auto font = std::make_unique<Font>();
         font->name = candidates[i].filename().string();
         font->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (font->data.empty() || !stbtt_InitFont(&font->info, font->data.data(), stbtt_GetFontOffsetForIndex(font->data.data(), 0))) {
-            Log::Warning("Font " + candidates[i].string() + " cannot be read");
+        std::string why;
+        if (!FontChecksOut(font->data, why) ||
+            !stbtt_InitFont(&font->info, font->data.data(), stbtt_GetFontOffsetForIndex(font->data.data(), 0))) {
+            Log::Warning("Font " + candidates[i].string() + " cannot be read" + (why.empty() ? "" : ": " + why));
             continue;
         }
         (latin ? haveLatin : haveHangul) = true;

@@ -28,8 +28,12 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    // Loads the fonts; false (logged) when no font is found.
+    // Loads the fonts; false (logged) when no font is found. A font that does not check out is
+    // refused with a line and the next one is tried.
     bool Load(const std::filesystem::path& dataRoot);
+    // Whether a TrueType file's tables lie inside its bytes, so the font reader (which trusts every
+    // offset) never reads outside them; why not, otherwise.
+    static bool FontChecksOut(const std::vector<unsigned char>& data, std::string& why);
     bool Loaded() const { return !_fonts.empty(); }
     // Bakes these code points now.
     void Bake(const std::vector<char32_t>& codepoints);

@@ -18,10 +18,13 @@ void InventoryToolsModel::EnableStep() {
     }
 }
 
-void InventoryToolsModel::AddTool(const InventoryItem& item) {
+int InventoryToolsModel::AddTool(const InventoryItem& item) {
     int left = 0;
     ItemsContainer().TryAddItem(item, left);
-    OnToolsAdded.Invoke(ToolOf(item), item.Count());
+    // What entered, not what was asked: a tool that found no room is not announced (nor paid for).
+    const int entered = item.Count() - left;
+    if (entered > 0) OnToolsAdded.Invoke(ToolOf(item), entered);
+    return entered;
 }
 
 void InventoryToolsModel::SetCanEquipFishingRod(bool value) {

@@ -7,8 +7,8 @@ namespace game {
 
 class InventoryToolsModel : public InventoryModelBase {
 public:
-    // Adds the item (the result is not used), then raises OnToolsAdded with its count.
-    void AddTool(const InventoryItem& item);
+    // Adds the item, then raises OnToolsAdded with how many entered (none: no event); returns that.
+    int AddTool(const InventoryItem& item);
     static bool IsDefaultTool(ToolID tool) { return tool == ToolID::tool_hook; }
 
     bool IsCanEquipFishingRod() const { return _isCanEquipFishingRod; }

@@ -412,3 +412,18 @@ TEST(StorageFiles, EachFailureIsLoggedWithItsFixedTextAndThrownAgain) {
     EXPECT_EQ(log.Entries()[0].message.rfind("Can`t save storage_test::SampleRecord blocked, ", 0), 0u) << log.Entries()[0].message;
     EXPECT_ANY_THROW(folder.Clear(blocked));  // the folder stays, but the queued write is dropped first
 }
+
+TEST(StorageModel, TwoRecordsWithOneUuidAreADataErrorNotASharedFile) {
+    ExpectErrors expected{"has the same UUID"};
+    StorageFixture f;
+    SampleRecord first("shared"), second("shared");
+    EXPECT_TRUE(f.storage->Tracking(first));
+    EXPECT_TRUE(f.storage->Tracking(first));  // the same record again is fine
+    EXPECT_FALSE(f.storage->TryProcessing(second));
+    EXPECT_FALSE(f.storage->IsTracked(second));
+    EXPECT_EQ(Application::ExitCode(), 1);
+    second.SetCoins(50);
+    first.SetCoins(7);
+    f.storage->SaveChanged();
+    EXPECT_NE(ReadFile(f.File("shared")).find("\"_coins\":7"), std::string::npos);
+}

@@ -1,6 +1,14 @@
 // The glyph atlas bakes from the shipped font and the system's Hangul font; no GL needed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/app/Log.h"
 #include "engine/window/GlyphAtlas.h"
 
 using namespace engine;
@@ -30,4 +38,37 @@ TEST(WindowGlyphAtlas, NoFontMeansNoTextRatherThanACrash) {
     // A data folder without fonts still finds the system's copies; a broken path alone must not throw.
     EXPECT_NO_THROW(atlas.Load("/nonexistent-folder"));
     EXPECT_NO_THROW(atlas.Get(U'A'));
+}
+
+TEST(WindowGlyphAtlas, ADamagedFontIsRefusedWithALineAndTheNextFontServes) {
+    std::ifstream in(std::filesystem::path(FG_DATA_DIR) / "fonts" / "DejaVuSans.ttf", std::ios::binary);
+    const std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    ASSERT_TRUE(GlyphAtlas::FontChecksOut(font, why)) << why;
+    auto put32 = [](std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
+    };
+    std::vector<std::vector<unsigned char>> damaged;
+    damaged.emplace_back(font.begin(), font.begin() + 100);  // torn
+    damaged.push_back(font);
+    put32(damaged.back(), 12 + 8, 0xFFFFFF00u);  // the first table far outside the file
+    damaged.push_back(font);
+    damaged.back()[4] = 0xFF;  // a table directory longer than the file allows
+    damaged.back()[5] = 0xFF;
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        why.clear();
+        EXPECT_FALSE(GlyphAtlas::FontChecksOut(damaged[i], why)) << i;
+        EXPECT_FALSE(why.empty()) << i;
+    }
+    // In the data folder, the damaged font is refused and the system's copy serves instead.
+    const auto root = std::filesystem::temp_directory_path() / ("fishing-game-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "fonts");
+    std::ofstream(root / "fonts" / "DejaVuSans.ttf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(damaged[1].data()), static_cast<std::streamsize>(damaged[1].size()));
+    LogCapture log;
+    GlyphAtlas atlas;
+    const bool loaded = atlas.Load(root);
+    std::filesystem::remove_all(root);
+    EXPECT_TRUE(log.Contains("lies outside the file"));
+    EXPECT_EQ(loaded, std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
 }

@@ -150,8 +150,11 @@ TEST(InventoryToolsModel, LoadedToolsWithoutPropertiesGetFullDurability) {
 
     std::vector<std::pair<ToolID, int>> added;
     tools.OnToolsAdded.Subscribe([&added](ToolID id, int count) { added.emplace_back(id, count); });
-    tools.AddTool(InventoryItem(Model<ItemDbModel>().GetToolData(ToolID::tool_bag), 1));
-    EXPECT_EQ(added, (std::vector<std::pair<ToolID, int>>{{ToolID::tool_bag, 1}}));
+    // The saved inventory is full: a tool that does not enter is neither announced nor counted,
+    // so a buyer is never charged for it.
+    EXPECT_EQ(tools.AddTool(InventoryItem(Model<ItemDbModel>().GetToolData(ToolID::tool_bag), 1)), 0);
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(tools.ItemsContainer().GetItemCount("tool_bag"), 0);
 }
 
 TEST(MineToolsModel, FindsTheToolPastEmptyCellsAndKnowsWhenItIsUsedUp) {
