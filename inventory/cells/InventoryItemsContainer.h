@@ -20,6 +20,12 @@ public:
 
     const std::vector<CellModelPtr>& Cells() const { return _cells; }
     int CellsCount() const { return static_cast<int>(_cells.size()); }
+    // No inventory ever holds more: a save or a configuration asking for more is refused.
+    static constexpr std::size_t MaxCells = 1000;
+    // Drops the cells past the first count (and their items).
+    void KeepFirstCells(int count) {
+        if (count >= 0 && count < CellsCount()) _cells.resize(static_cast<std::size_t>(count));
+    }
 
     // Listens to every cell (once after loading).
     void Init();

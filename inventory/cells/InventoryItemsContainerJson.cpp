@@ -78,6 +78,8 @@ void JsonTraits<game::InventoryItemsContainer>::Read(game::InventoryItemsContain
     std::vector<game::CellModelPtr> cells;
     context.At("cells", [&] {
         if (!found->is_array()) context.Fail("expected an array of cells");
+        if (found->size() > game::InventoryItemsContainer::MaxCells)
+            context.Fail("more than " + std::to_string(game::InventoryItemsContainer::MaxCells) + " cells");
         for (std::size_t i = 0; i < found->size(); ++i) {
             context.At(i, [&] {
                 const Json& entry = (*found)[i];

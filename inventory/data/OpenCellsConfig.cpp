@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "inventory/cells/InventoryItemsContainer.h"
+
 namespace game {
 
 bool OpenCellsConfig::TryGetOpenCellCost(int cellIndex, int& cost) const {
@@ -17,6 +19,8 @@ bool OpenCellsConfig::TryGetOpenCellCost(int cellIndex, int& cost) const {
 void OpenCellsConfig::Validate(ReadContext& context) const {
     if (startCellsCount < 0 || maxCellsCount < startCellsCount)
         context.Fail("start cells must lie in 0..maxCellsCount");
+    if (maxCellsCount > static_cast<int>(InventoryItemsContainer::MaxCells))
+        context.At("maxCellsCount", [&] { context.Fail("at most " + std::to_string(InventoryItemsContainer::MaxCells) + " cells"); });
     int previous = 0;
     for (std::size_t i = 0; i < openCellCosts.size(); ++i) {
         if (openCellCosts[i] < previous)

@@ -15,6 +15,12 @@ int NextCellCost(const OpenCellsConfig& config, int cells) {
 }
 
 void OpenStartCells(InventoryItemsContainer& container, const OpenCellsConfig& config) {
+    // A save with more cells than the game ever opens is clamped to the configured maximum.
+    if (container.CellsCount() > config.maxCellsCount) {
+        Log::Warning("Inventory: the save holds " + std::to_string(container.CellsCount()) + " cells, more than the " +
+                     std::to_string(config.maxCellsCount) + " the game opens; the cells past them are dropped");
+        container.KeepFirstCells(config.maxCellsCount);
+    }
     while (container.CellsCount() < config.startCellsCount) container.AddCell();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "engine/app/Log.h"
 
@@ -9,6 +10,7 @@
 #include "inventory/items/FishSavableData.h"
 #include "inventory/items/ToolSavableData.h"
 #include "tests/inventory/EconomyScene.h"
+#include "tests/support/ExpectErrors.h"
 
 using namespace economy_test;
 
@@ -36,6 +38,28 @@ TEST(InventoryBitesModel, ASaveWithMoreCellsThanTheStartKeepsThem) {
     EXPECT_EQ(baits.ItemsContainer().CellsCount(), 6);
     EXPECT_EQ(Model<InventoryModel>().ItemsContainer().CellsCount(),
               Model<InventoryModel>().GetOpenCellsConfig().startCellsCount);
+}
+
+TEST(InventoryBitesModel, ASaveWithMoreCellsThanTheMaximumIsClampedAndAHugeOneRefused) {
+    struct Case {
+        int cells;
+        int expected;  // -1: the configured maximum
+    };
+    const Case cases[] = {{20, -1}, {1000000, 0}};
+    for (const auto& c : cases) {
+        TestEngine engine;
+        WriteSave(engine, "6d2a9f13-8b4e-4c71-a5d6-1e0f9c8b7a03",
+                  R"({"_uuid":"6d2a9f13-8b4e-4c71-a5d6-1e0f9c8b7a03","ItemsContainer":{"cells":[)" + CellsOf(c.cells) + "]}}");
+        std::optional<ExpectErrors> refused;
+        if (c.expected == 0) refused.emplace(std::initializer_list<std::string>{"more than 1000 cells"});
+        LogCapture log;
+        LoadEconomyScene();
+        auto& baits = Model<InventoryBitesModel>();
+        const auto& config = baits.GetOpenCellsConfig();
+        const int expected = c.expected < 0 ? config.maxCellsCount : config.startCellsCount;
+        EXPECT_EQ(baits.ItemsContainer().CellsCount(), expected) << c.cells;
+        if (c.expected < 0) EXPECT_TRUE(log.Contains("the cells past them are dropped")) << c.cells;
+    }
 }
 
 TEST(InventoryBitesModel, AnnouncesOnlyWhatEntered) {
