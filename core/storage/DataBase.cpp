@@ -21,7 +21,7 @@ std::string DataBase::ToJsonText() const {
 }
 
 std::vector<std::string> DataBase::LoadFromText(std::string_view text, const std::string& file) {
-    const Json parsed = ParseJson(text, file);
+    Json parsed = ParseJson(text, file);
     if (!parsed.is_object()) throw DataError(file, "", std::string("expected an object, got ") + JsonTypeName(parsed));
 
     Json before;
@@ -29,10 +29,10 @@ std::vector<std::string> DataBase::LoadFromText(std::string_view text, const std
     const std::string uuid = _uuid;
     std::vector<std::string> problems;
     // Member by member: one bad member keeps that field's value and the others still load.
-    for (const auto& [name, value] : parsed.items()) {
+    for (auto& [name, value] : parsed.items()) {
         if (name == "_uuid") continue;
         Json member = Json::object();
-        member[name] = value;
+        member[name] = std::move(value);
         try {
             ReadContext context(file, false);
             ReadRecord(member, context);

@@ -1,5 +1,7 @@
 #pragma once
 // The cell background colour of each tier.
+#include <utility>
+
 #include "inventory/data/AssetOrInline.h"
 #include "inventory/data/ItemEnums.h"
 
@@ -21,7 +23,14 @@ struct ColorProfile {
         }
         return Color{0, 0, 0, 1};
     }
-    void Validate(ReadContext&) const {}
+    // Every channel of every tier lies in 0..1.
+    void Validate(ReadContext& context) const {
+        const std::pair<const char*, const Color*> tiers[] = {{"tier1", &tier1}, {"tier2", &tier2}, {"tier3", &tier3}, {"tier4", &tier4}};
+        for (const auto& [name, color] : tiers) {
+            for (const float channel : {color->r, color->g, color->b, color->a})
+                if (!(channel >= 0 && channel <= 1)) context.At(name, [&] { context.Fail("a colour channel lies outside 0..1"); });
+        }
+    }
     FIELDS(ColorProfile, tier1, tier2, tier3, tier4)
 };
 

@@ -17,7 +17,9 @@ public:
     // The scene's model: through ModelsSystem, else the first one among the loaded scenes.
     static ItemDbModel* Find();
 
-    // Reads every data base from the configured files; throws DataError.
+    // Reads and checks the tier colours, star chances and rod experience (DataError when broken).
+    static void CheckConfigurations();
+    // Reads every data base from the configured files, then checks the configurations; throws DataError.
     void Load();
     bool IsLoaded() const { return _loaded; }
 

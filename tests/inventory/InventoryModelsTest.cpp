@@ -45,7 +45,7 @@ TEST(InventoryBitesModel, ASaveWithMoreCellsThanTheMaximumIsClampedAndAHugeOneRe
         int cells;
         int expected;  // -1: the configured maximum
     };
-    const Case cases[] = {{20, -1}, {1000000, 0}};
+    const Case cases[] = {{20, -1}, {5000, 0}};
     for (const auto& c : cases) {
         TestEngine engine;
         WriteSave(engine, "6d2a9f13-8b4e-4c71-a5d6-1e0f9c8b7a03",

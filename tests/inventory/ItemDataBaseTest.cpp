@@ -219,6 +219,32 @@ TEST(ItemDbModel, BrokenShippedDataStopsTheGameWithTheFileNamed) {
     EXPECT_FALSE(db->GetBaitData(BaitID::worms_1));
 }
 
+TEST(ItemDbModel, BrokenConfigurationsStopTheStartNamingTheirFile) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"items/ColorProfile.json", R"({"tier1":[2,0,0,1],"tier2":[1,1,1,1],"tier3":[1,1,1,1],"tier4":[1,1,1,1]})", "outside 0..1"},
+        {"items/BaitsStarsConfig.json", R"({"Data":[],"DefaultFishData":{"starsConfig":[{"stars":1,"chance":100}]}})", "no star table"},
+        {"items/RodExpirienceConfig.json", R"({"expForCard":0,"fishHealthExpMultiplier":0.1})", "at least 1 experience"},
+    };
+    for (const auto& c : cases) {
+        ExpectErrors expected{"Item data is broken"};
+        DataRoot root;
+        root.Write(std::string(c.file), std::string(c.text));
+        TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});
+        engine.EmptyScene();
+        LogCapture log;
+        auto* db = GameObject::Create("Db")->AddComponent<ItemDbModel>();
+        EXPECT_FALSE(db->IsLoaded()) << c.file;
+        EXPECT_TRUE(log.Contains(std::filesystem::path(c.file).filename().string())) << c.file;
+        EXPECT_TRUE(log.Contains(c.problem)) << c.file;
+        EXPECT_EQ(Application::ExitCode(), 1) << c.file;
+    }
+}
+
 TEST(OpenCellsConfig, NextCellPricesLieInTheListOnly) {
     OpenCellsConfig config{4, 6, {10, 20}};
     struct Case {
