@@ -11,6 +11,7 @@ namespace engine {
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : _name(std::move(name)) {
     if (!transform) transform = std::make_unique<Transform>();
+    transform->Row();
     transform->_gameObject = this;
     _transform = transform.get();
     _components.push_back(std::move(transform));
@@ -23,7 +24,9 @@ GameObject::~GameObject() {
 }
 
 std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, std::unique_ptr<Transform> transform) {
-    return std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), std::move(transform)));
+    object->Row();
+    return object;
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) { return Create(std::move(name), nullptr, parent); }
@@ -88,7 +91,8 @@ std::string GameObject::Path() const {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
-    if (dynamic_cast<Transform*>(component.get())) {
+    if (!component) return nullptr;
+    if (component->Is<Transform>()) {
         Log::Error("A game object has exactly one transform: " + Path());
         return nullptr;
     }

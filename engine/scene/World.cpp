@@ -36,7 +36,7 @@ void World::Wake(GameObject& object, std::vector<Behaviour*>& toEnable) {
     if (!object._activeSelf) return;
     // By index: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* behaviour = object._components[i]->As<Behaviour>();
         if (!behaviour) continue;
         if (!behaviour->_awoken) {
             behaviour->_awoken = true;
@@ -63,12 +63,12 @@ void World::Activate(const std::vector<GameObject*>& roots) {
 
 void World::Deactivate(GameObject& object) {
     for (std::size_t i = 0; i < object._components.size(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) DisableNow(*behaviour);
+        if (auto* behaviour = object._components[i]->As<Behaviour>()) DisableNow(*behaviour);
     for (std::size_t i = 0; i < object._children.size(); ++i) Deactivate(*object._children[i]);
 }
 
 void World::ComponentAdded(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = component.As<Behaviour>();
     if (!behaviour) return;
     if (!behaviour->_awoken) {
         behaviour->_awoken = true;
@@ -191,7 +191,7 @@ void World::BroadcastQuit() {
 std::size_t World::ActiveBehaviourCount() const { return _activeCount; }
 
 void World::ScheduleDestroy(Object* object) {
-    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+    if (auto* gameObject = object->As<GameObject>()) {
         if (gameObject->_destroyQueued) return;
         gameObject->_destroyQueued = true;
     }
@@ -201,7 +201,7 @@ void World::ScheduleDestroy(Object* object) {
 void World::CallDestroyHooks(GameObject& object) {
     for (std::size_t i = 0; i < object._children.size(); ++i) CallDestroyHooks(*object._children[i]);
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* behaviour = object._components[i]->As<Behaviour>();
         if (!behaviour) continue;
         Engine::Current().GetRoutines().StopAll(behaviour);
         ForgetQueuedStart(*behaviour);
@@ -218,12 +218,12 @@ void World::DestroyObjectNow(GameObject& object) {
 }
 
 void World::DestroyComponentNow(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) {
+    if (component.Is<Transform>()) {
         Log::Error("A transform cannot be destroyed on its own: " + component.GetGameObject().Path());
         return;
     }
     GameObject& owner = component.GetGameObject();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = component.As<Behaviour>()) {
         DisableNow(*behaviour);
         Engine::Current().GetRoutines().StopAll(behaviour);
         ForgetQueuedStart(*behaviour);
@@ -236,9 +236,9 @@ void World::DestroyComponentNow(Component& component) {
 
 void World::DestroyImmediate(Object* object) {
     if (!object) return;
-    if (auto* gameObject = dynamic_cast<GameObject*>(object))
+    if (auto* gameObject = object->As<GameObject>())
         DestroyObjectNow(*gameObject);
-    else if (auto* component = dynamic_cast<Component*>(object))
+    else if (auto* component = object->As<Component>())
         DestroyComponentNow(*component);
 }
 

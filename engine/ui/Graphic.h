@@ -17,7 +17,7 @@ public:
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-    RectTransform* GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+    RectTransform* GetRectTransform() const { return GetTransform().As<RectTransform>(); }
     // The colour with the alpha of the canvas groups above multiplied in.
     Color DrawColor() const;
     // Whether a screen point inside the rectangle hits the graphic; subclasses may refine it.

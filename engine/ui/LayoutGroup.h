@@ -34,7 +34,7 @@ public:
     FIELDS(LayoutGroup, _padding, _childAlignment)
 
 protected:
-    RectTransform* Rect() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+    RectTransform* Rect() const { return GetTransform().As<RectTransform>(); }
     // Places a child by its top-left corner inside the parent's rectangle (y downwards from the top).
     static void PlaceChild(RectTransform& child, float left, float top, float width, float height);
     // 0 start, 0.5 middle, 1 end along each axis for the child alignment.

@@ -46,7 +46,7 @@ void RectTransform::SyncChildren() {
     const Rect own = GetRect();
     if (GetGameObject().Children().empty()) return;
     for (const auto& child : GetGameObject().Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform())) {
+        if (auto* rect = child->GetTransform().As<RectTransform>()) {
             rect->SyncWith(own);
             rect->SyncChildren();
         }
@@ -60,7 +60,7 @@ void RectTransform::SyncLayout() {
 void RectTransform::SyncAncestors() {
     std::vector<RectTransform*> chain;
     for (Transform* node = this; node; node = node->Parent()) {
-        auto* rect = dynamic_cast<RectTransform*>(node);
+        auto* rect = node->As<RectTransform>();
         if (!rect) break;
         chain.push_back(rect);
     }
