@@ -47,6 +47,7 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, Transform* pa
     } else {
         throw std::logic_error("GameObject::Attach needs a parent or a scene");
     }
+    raw->_transform->NotifyChanged();
     if (raw->ActiveInHierarchy()) World::Current().Activate(*raw);
     return raw;
 }
@@ -72,6 +73,7 @@ Scene* GameObject::GetScene() const {
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
+    _transform->NotifyChanged();
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
     const bool isActive = ActiveInHierarchy();
@@ -98,6 +100,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     }
     Component* raw = component.get();
     raw->_gameObject = this;
+    raw->Row();
+    _transform->NotifyChanged();
     _components.push_back(std::move(component));
     if (ActiveInHierarchy()) World::Current().ComponentAdded(*raw);
     return raw;
@@ -121,6 +125,10 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 
 void GameObject::SetParentInternal(GameObject* parent, Scene* scene, int index) {
     const bool wasActive = ActiveInHierarchy();
+    // A canvas sees an element (or a plain object holding elements) leave or join it.
+    _transform->NotifyChanged();
+    if (_parent) _parent->_transform->NotifyChanged();
+    if (parent) parent->_transform->NotifyChanged();
     std::unique_ptr<GameObject> owned = Detach();
     if (!owned) {
         Log::Error("Cannot move " + Path() + ": it is not part of a scene");

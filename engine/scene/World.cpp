@@ -34,6 +34,7 @@ World::~World() = default;
 
 void World::Wake(GameObject& object, std::vector<Behaviour*>& toEnable) {
     if (!object._activeSelf) return;
+    object._transform->NotifyChanged();
     // By index: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         auto* behaviour = object._components[i]->As<Behaviour>();
@@ -62,6 +63,7 @@ void World::Activate(const std::vector<GameObject*>& roots) {
 }
 
 void World::Deactivate(GameObject& object) {
+    object._transform->NotifyChanged();
     for (std::size_t i = 0; i < object._components.size(); ++i)
         if (auto* behaviour = object._components[i]->As<Behaviour>()) DisableNow(*behaviour);
     for (std::size_t i = 0; i < object._children.size(); ++i) Deactivate(*object._children[i]);
@@ -79,6 +81,7 @@ void World::ComponentAdded(Component& component) {
 }
 
 void World::BehaviourEnabledChanged(Behaviour& behaviour) {
+    behaviour.GetTransform().NotifyChanged();
     if (behaviour._enabled) {
         if (behaviour._awoken && !behaviour._onEnableCalled && behaviour.GetGameObject().ActiveInHierarchy())
             EnableNow(behaviour);
@@ -223,6 +226,7 @@ void World::DestroyComponentNow(Component& component) {
         return;
     }
     GameObject& owner = component.GetGameObject();
+    owner.GetTransform().NotifyChanged();
     if (auto* behaviour = component.As<Behaviour>()) {
         DisableNow(*behaviour);
         Engine::Current().GetRoutines().StopAll(behaviour);

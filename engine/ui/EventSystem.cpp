@@ -94,8 +94,10 @@ GameObject* EventSystem::RaycastTop(const Vector2& screenPosition) {
 }
 
 bool EventSystem::IsPointerOverUi(const Vector2& screenPosition) {
+    // The present list: rebuilt only when something changed since it was made.
     UiSystem& ui = UiSystem::Current();
-    ui.Rebuild();
+    ui.Invalidate();
+    ui.DrawList();
     return ui.HitTest(screenPosition) != nullptr;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/CanvasChanges.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/serialization/Fields.h"
@@ -15,7 +16,7 @@ public:
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    void SetRaycastTarget(bool target) { CanvasChanges::Set(_raycastTarget, target); }
 
     RectTransform* GetRectTransform() const { return GetTransform().As<RectTransform>(); }
     // The colour with the alpha of the canvas groups above multiplied in.
