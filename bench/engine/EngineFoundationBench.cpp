@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/events/Event.h"
@@ -46,14 +47,35 @@ EngineOptions QuietOptions() {
     return options;
 }
 
-void FrameOf10000Behaviours(benchmark::State& state) {
+void BehaviourCounts(benchmark::internal::Benchmark* bench) {
+    for (int count : {1000, 10000, 100000}) bench->Arg(count);
+}
+
+// A frame of N objects with one updating behaviour each, made one after another as a scene load makes them.
+void FrameOfBehaviours(benchmark::State& state) {
     Engine engine(QuietOptions());
-    for (int i = 0; i < 10000; ++i) GameObject::Create("Ticker")->AddComponent<Ticker>();
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) GameObject::Create("Ticker")->AddComponent<Ticker>();
     engine.Step(0.016f);
     for (auto _ : state) engine.Step(0.016f);
-    state.SetItemsProcessed(state.iterations() * 10000);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(FrameOf10000Behaviours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfBehaviours)->Apply(BehaviourCounts)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same behaviours side by side in one array, each updated through its virtual call.
+void PackedVirtualCallFloor(benchmark::State& state) {
+    Engine engine(QuietOptions());
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Ticker> tickers(count);
+    std::vector<Behaviour*> list;
+    for (auto& ticker : tickers) list.push_back(&ticker);
+    for (auto _ : state) {
+        for (Behaviour* behaviour : list) behaviour->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(PackedVirtualCallFloor)->Apply(BehaviourCounts)->Unit(benchmark::kMicrosecond);
 
 void Resume10000Routines(benchmark::State& state) {
     Engine engine(QuietOptions());

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/ClassId.h"
+#include "engine/core/ObjectArena.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ public:
 
     // Destroys a game object (with its children) or a component at the end of the frame.
     static void Destroy(Object* object);
+
+    // Objects come from an arena, so those made one after another sit side by side.
+    static void* operator new(std::size_t size) { return ObjectArena::Others().Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { ObjectArena::Others().Free(block, size); }
 
     // This object as a T (a base class or an interface it implements), or null:
     // a dynamic cast's answer, learnt once per concrete class and read from a table after.

@@ -142,30 +142,39 @@ void World::RunStarts() {
     _startQueue.clear();
 }
 
-void World::RunFixedUpdates() {
-    auto& list = _lists[FixedUpdateList];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* behaviour = list[i];
-        if (behaviour && behaviour->_started) Call(*behaviour, "FixedUpdate", [&] { behaviour->FixedUpdate(); });
+// Calls one per-frame hook of every started behaviour in a list. The try block
+// encloses the loop, not each call, so a frame of many behaviours pays for no
+// handler set-up per call; after an exception, the loop goes on with the next one.
+template <void (Behaviour::*Hook)()>
+void World::RunHook(List which, const char* hook) {
+    // By index: behaviours enabled during this loop join the end of the list; they
+    // are not started yet, so they wait for the next frame.
+    auto& list = _lists[which];
+    std::size_t i = 0;
+    while (i < list.size()) {
+        Behaviour* current = nullptr;
+        try {
+            for (; i < list.size(); ++i) {
+                current = list[i];
+                if (current && current->_started) (current->*Hook)();
+            }
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("Exception in {}.{} on {}: {}", current->TypeName(), hook,
+                                   current->GetGameObject().Path(), error.what()));
+            ++i;
+        } catch (...) {
+            Log::Error(fmt::format("Exception in {}.{} on {}", current->TypeName(), hook,
+                                   current->GetGameObject().Path()));
+            ++i;
+        }
     }
 }
 
-void World::RunUpdates() {
-    // Behaviours enabled during this loop are not started yet, so they wait for the next frame.
-    auto& list = _lists[UpdateList];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* behaviour = list[i];
-        if (behaviour && behaviour->_started) Call(*behaviour, "Update", [&] { behaviour->Update(); });
-    }
-}
+void World::RunFixedUpdates() { RunHook<&Behaviour::FixedUpdate>(FixedUpdateList, "FixedUpdate"); }
 
-void World::RunLateUpdates() {
-    auto& list = _lists[LateUpdateList];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* behaviour = list[i];
-        if (behaviour && behaviour->_started) Call(*behaviour, "LateUpdate", [&] { behaviour->LateUpdate(); });
-    }
-}
+void World::RunUpdates() { RunHook<&Behaviour::Update>(UpdateList, "Update"); }
+
+void World::RunLateUpdates() { RunHook<&Behaviour::LateUpdate>(LateUpdateList, "LateUpdate"); }
 
 template <class F>
 void World::ForEachApplicationListener(F&& call) {
