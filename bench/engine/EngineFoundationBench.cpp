@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -93,16 +94,35 @@ void Resume10000Routines(benchmark::State& state) {
 }
 BENCHMARK(Resume10000Routines)->Unit(benchmark::kMicrosecond);
 
-void InvokeEventWith10Listeners(benchmark::State& state) {
+void ListenerCounts(benchmark::internal::Benchmark* bench) {
+    for (int count : {10, 1000, 10000, 100000}) bench->Arg(count);
+}
+
+// An event with N listeners, invoked over its snapshot of them.
+void InvokeEvent(benchmark::State& state) {
     Event<int> event;
     int sum = 0;
-    for (int i = 0; i < 10; ++i) event.Subscribe([&sum](int value) { sum += value; });
+    for (int i = 0; i < state.range(0); ++i) event.Subscribe([&sum](int value) { sum += value; });
     for (auto _ : state) {
         event.Invoke(1);
         benchmark::DoNotOptimize(sum);
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(InvokeEventWith10Listeners);
+BENCHMARK(InvokeEvent)->Apply(ListenerCounts);
+
+// The floor: the same callbacks called from a plain vector, no tokens and no snapshot.
+void CallFunctionsFloor(benchmark::State& state) {
+    std::vector<std::function<void(int)>> listeners;
+    int sum = 0;
+    for (int i = 0; i < state.range(0); ++i) listeners.emplace_back([&sum](int value) { sum += value; });
+    for (auto _ : state) {
+        for (const auto& listener : listeners) listener(1);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(CallFunctionsFloor)->Apply(ListenerCounts);
 
 void LoadSceneOf1000ObjectsWith3Components(benchmark::State& state) {
     Json objects = Json::array();
