@@ -27,6 +27,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = Parent();
     _localPosition = parent ? Vector3(parent->WorldToLocalMatrix() * Vector4(position, 1.0f)) : position;
+    Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -37,6 +38,14 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = Parent();
     _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    Touch();
+}
+
+std::uint64_t Transform::ChainChangeStamp() const {
+    std::uint64_t stamp = _changeStamp;
+    for (const GameObject* node = GetGameObject().Parent(); node; node = node->Parent())
+        stamp = std::max(stamp, node->GetTransform()._changeStamp);
+    return stamp;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -102,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             _localScale = worldScale;
         }
     }
+    Touch();
     OnParentChanged();
 }
 

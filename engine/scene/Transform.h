@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Math.h"
@@ -13,13 +14,25 @@ public:
     Transform() = default;
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        Touch();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _localRotation = glm::normalize(rotation);
+        Touch();
+    }
     Vector3 LocalEulerAngles() const { return Math::QuaternionToEuler(_localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Math::EulerToQuaternion(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        _localRotation = Math::EulerToQuaternion(degrees);
+        Touch();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        Touch();
+    }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);
@@ -60,7 +73,16 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
 
+    // When this transform's own pose or parent last changed, on one counter that
+    // every transform shares: physics compares it along a chain to skip the unmoved.
+    std::uint64_t ChangeStamp() const { return _changeStamp; }
+    // The highest stamp from this transform up to its root.
+    std::uint64_t ChainChangeStamp() const;
+    // The shared counter: it moves whenever any transform changes.
+    static std::uint64_t LastChangeStamp() { return changeCounter; }
+
 protected:
+    void Touch() { _changeStamp = ++changeCounter; }
     // Called after the parent changed, so layout-aware subclasses can react.
     virtual void OnParentChanged() {}
 
@@ -69,6 +91,8 @@ private:
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};
+    std::uint64_t _changeStamp = 0;
+    static inline std::uint64_t changeCounter = 0;
 };
 
 }  // namespace engine
