@@ -41,6 +41,11 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Visible(ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, hitTriggers);
     }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        // A ray that starts inside a collider does not hit that collider (the walker's own capsule).
+        if (result.m_hitFraction <= 0) return m_closestHitFraction;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
     LayerMask mask;
     bool hitTriggers;
 };

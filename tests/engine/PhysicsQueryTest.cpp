@@ -192,3 +192,13 @@ TEST(PhysicsLayersAsset, NamesAndMasks) {
     EXPECT_EQ(PhysicsLayers::LayerToName(40), "");
     EXPECT_EQ(LayerMask::GetMask({"Default", "No such layer"}).value, 1u);
 }
+
+TEST(PhysicsQueries, ARayStartingInsideAColliderDoesNotHitIt) {
+    TestEngine test;
+    test.EmptyScene();
+    Box("Room", {0, 0, 0}, {2, 2, 2});
+    Box("Wall", {0, 0, 10}, {4, 4, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject()->Name(), "Wall");
+}
