@@ -100,7 +100,7 @@ void Engine::Step(float realSeconds) {
         }
         _time.fixedTime += _time.fixedDeltaTime;
         _world->RunFixedUpdates();
-        for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i].second->FixedUpdate();
+        for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedUpdate();
         ++fixedSteps;
     }
     _time.inFixedStep = false;
