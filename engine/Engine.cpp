@@ -89,11 +89,19 @@ void Engine::Step(float realSeconds) {
     Input::Dispatch();
     _world->RunStarts();
 
-    // Fixed steps catch up with the scaled time.
+    // Fixed steps catch up with the scaled time, a bounded number per frame: a
+    // long stall drops the backlog rather than spending frames catching up.
     _time.inFixedStep = true;
-    while (_time.fixedTime + _time.fixedDeltaTime <= _time.time) {
+    int fixedSteps = 0;
+    while (_time.fixedDeltaTime > 0 && _time.fixedTime + _time.fixedDeltaTime <= _time.time) {
+        if (fixedSteps == _time.maximumFixedStepsPerFrame) {
+            _time.fixedTime = _time.time;
+            break;
+        }
         _time.fixedTime += _time.fixedDeltaTime;
         _world->RunFixedUpdates();
+        for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedUpdate();
+        ++fixedSteps;
     }
     _time.inFixedStep = false;
 

@@ -9,6 +9,8 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void Update() {}
+    // Once per fixed step, after the behaviours' FixedUpdate (the collision world steps here).
+    virtual void FixedUpdate() {}
 };
 
 }  // namespace engine

@@ -86,4 +86,12 @@ void Input::Dispatch() {
     }
 }
 
+float Input::GetAxis(const std::string& name) {
+    const auto& axes = Engine::Current().GetInput().axes;
+    const auto found = axes.find(name);
+    return found == axes.end() ? 0.0f : found->second;
+}
+
+void Input::SetAxis(const std::string& name, float value) { Engine::Current().GetInput().axes[name] = value; }
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <filesystem>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct InputState {
     std::unordered_map<int, Vector2> pressed;  // pointers held down and where
     std::unordered_map<int, Vector2> lastPosition;
     Event<const PointerEvent&> onPointer;
+    std::unordered_map<std::string, float> axes;  // named input axes ("Horizontal", "Mouse X")
 };
 
 // Raw pointer input. The back ends and scripts queue events; each frame the
@@ -46,6 +48,10 @@ public:
     static bool IsPointerDown(int pointerId);
     static Vector2 PointerPosition(int pointerId);
     static std::size_t PointersDown();
+    // A named axis of the platform's input set-up; 0 when nothing sets it.
+    static float GetAxis(const std::string& name);
+    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
+    static void SetAxis(const std::string& name, float value);
 
     // Called once per frame by the engine.
     static void Dispatch();

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class Collider;
+struct ControllerColliderHit;
+
 // A component with a life cycle. The world calls the hooks:
 // Awake once when the object first becomes active; OnEnable each time the
 // behaviour becomes enabled and active; Start once before its first Update;
@@ -41,6 +44,11 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Physics: a collider began or stopped touching a trigger (either may be the trigger);
+    // the character controller on this object touched something during a move.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
     // Which per-frame hooks a class overrides, so the world calls only those.
     enum Hooks : std::uint8_t {

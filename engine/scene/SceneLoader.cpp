@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
 #include "engine/app/Log.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
@@ -54,7 +55,16 @@ struct Builder {
         }
         if (json.contains("layer")) {
             int layer = 0;
-            context.At("layer", [&] { ReadJson(layer, json["layer"], context); });
+            context.At("layer", [&] {
+                // A layer by number or by its name in the physics layers asset.
+                if (json["layer"].is_string()) {
+                    const std::string layerName = json["layer"].get<std::string>();
+                    layer = PhysicsLayers::NameToLayer(layerName);
+                    if (layer < 0) context.Fail("unknown layer \"" + layerName + "\"");
+                } else {
+                    ReadJson(layer, json["layer"], context);
+                }
+            });
             if (layer < 0 || layer > 31) context.At("layer", [&] { context.Fail("a layer is 0..31"); });
             object->SetLayer(layer);
         }

@@ -39,6 +39,13 @@ void Transform::SetRotation(const Quaternion& rotation) {
     WriteLocalRotation(glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation));
 }
 
+std::uint64_t Transform::ChainChangeStamp() const {
+    std::uint64_t stamp = _changeStamp;
+    for (const GameObject* node = GetGameObject().Parent(); node; node = node->Parent())
+        stamp = std::max(stamp, node->GetTransform()._changeStamp);
+    return stamp;
+}
+
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     SetPosition(position);
     SetRotation(rotation);
@@ -102,6 +109,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             SetLocalScale(worldScale);
         }
     }
+    Touch();
     OnParentChanged();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Math.h"
@@ -16,6 +17,7 @@ public:
     void SetLocalPosition(const Vector3& position) {
         if (_reportsChanges && position != _localPosition) OnChanged();
         _localPosition = position;
+        Touch();
     }
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const Quaternion& rotation) { WriteLocalRotation(glm::normalize(rotation)); }
@@ -25,6 +27,7 @@ public:
     void SetLocalScale(const Vector3& scale) {
         if (_reportsChanges && scale != _localScale) OnChanged();
         _localScale = scale;
+        Touch();
     }
 
     Vector3 Position() const;
@@ -66,6 +69,14 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
 
+    // When this transform's own pose or parent last changed, on one counter that
+    // every transform shares: physics compares it along a chain to skip the unmoved.
+    std::uint64_t ChangeStamp() const { return _changeStamp; }
+    // The highest stamp from this transform up to its root.
+    std::uint64_t ChainChangeStamp() const;
+    // The shared counter: it moves whenever any transform changes.
+    static std::uint64_t LastChangeStamp() { return changeCounter; }
+
     // Tells a transform that reports changes (a canvas element's) that its object
     // changed in a way the canvas sees: activation, siblings, components.
     void NotifyChanged() {
@@ -73,6 +84,7 @@ public:
     }
 
 protected:
+    void Touch() { _changeStamp = ++changeCounter; }
     // Called after the parent changed, so layout-aware subclasses can react.
     virtual void OnParentChanged() {}
     // Called before a change to this transform or its object, when _reportsChanges is set.
@@ -85,11 +97,14 @@ private:
     void WriteLocalRotation(const Quaternion& rotation) {
         if (_reportsChanges && rotation != _localRotation) OnChanged();
         _localRotation = rotation;
+        Touch();
     }
 
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};
+    std::uint64_t _changeStamp = 0;
+    static inline std::uint64_t changeCounter = 0;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ struct TimeState {
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
+    int maximumFixedStepsPerFrame = 8;
     double fixedTime = 0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;

@@ -187,7 +187,8 @@ TEST(Autosave, QuitSaveRunsBeforeTheControllersAreSwitchedOffWhateverTheSceneOrd
     Json kept = Json::array();
     for (const Json& object : objects)
         if (object["name"] == "Core" || object["name"] == "Systems" || object["name"] == "Views" ||
-            object["name"] == "ViewsCanvas" || object["name"] == "PopupCanvas")
+            object["name"] == "ViewsCanvas" || object["name"] == "PopupCanvas" || object["name"] == "PlayerModels" ||
+            object["name"] == "Player")
             kept.push_back(object);
     objects = kept;
     Json& core = objects[0];

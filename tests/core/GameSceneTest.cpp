@@ -30,9 +30,9 @@ TEST(GameScene, HoldsTheCoreAndAppliesInitThenDefaultOneFrameLater) {
     Json scene = Assets::LoadJson("scenes/GameScene.json");
     Json core = Json::array();
     for (const auto& object : scene["objects"])
-        for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas"})
+        for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas", "PlayerModels", "Player"})
             if (object.value("name", "") == name) core.push_back(object);
-    ASSERT_EQ(core.size(), 5u);
+    ASSERT_EQ(core.size(), 7u);
     SceneManager::RegisterScene("GameScene", Json{{"objects", core}});
     SceneManager::LoadScene("GameScene");
     EXPECT_EQ(log.Count("[iLoggeri]<color=orange>Apply: </color>[Init]"), 1);

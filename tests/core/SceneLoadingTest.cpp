@@ -180,7 +180,7 @@ TEST(SceneLoading, TheGameStartsFromTheStartSceneAndLetsItGoAfterTheFirstStartCh
     Json main = Assets::LoadJson("scenes/GameScene.json");
     Json kept = Json::array();
     for (const Json& object : main["objects"])
-        for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas"})
+        for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas", "PlayerModels", "Player"})
             if (object.value("name", "") == name) kept.push_back(object);
     SceneManager::RegisterScene("GameScene", Json{{"objects", kept}});
     SceneManager::LoadScene("StartScene");

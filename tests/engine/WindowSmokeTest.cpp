@@ -263,15 +263,57 @@ TEST(WindowGame, OpensOnTheLoadingBarThenShowsTheMainScene) {
     const std::array<int, 3> yellow = Bytes(0.98f, 0.74f, 0.2f);
     EXPECT_TRUE(Near(main.At(button.x + 2, button.y + 2), yellow));
     EXPECT_FALSE(Near(main.At(button.x - 4, button.y + 2), yellow));
-    const auto sky = main.At(5, 175), sea = main.At(5, 5);
-    EXPECT_GT(sky[2], sky[0]);  // blue above and below: the world is drawn, not a blank screen
-    EXPECT_GT(sea[2], sea[0]);
+    const auto sky = main.At(5, 175), sand = main.At(160, 5);
+    EXPECT_GT(sky[2], sky[0]);  // blue sky above, the island's sand below: the world is drawn, not a blank screen
+    EXPECT_GT(sand[0], sand[2]);
     // The click showed the message: light text pixels inside its rectangle.
     int light = 0;
     for (float x = splashed.x; x < splashed.x + splashed.width; x += 1)
         for (float y = splashed.y; y < splashed.y + splashed.height; y += 1)
             if (main.At(x, y)[0] > 200 && main.At(x, y)[1] > 200) ++light;
     EXPECT_GT(light, 10);
+
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
+TEST(WindowGame, AScriptedDragOnTheJoystickWalksThePlayerForward) {
+    ASSERT_TRUE(std::filesystem::exists(GameExecutable())) << GameExecutable();
+    EngineOptions options;
+    options.screenWidth = 320;
+    options.screenHeight = 180;
+    options.dataRoot = FG_DATA_DIR;
+    Engine layout(options);
+    // The joystick is a view the game shows; its template says where it stands.
+    Json view = Assets::LoadJson("templates/views/Joystick.json")["object"];
+    Json canvas = {{"name", "Canvas"}, {"transform", {{"type", "RectTransform"}}},
+                   {"components", Json::array({Json{{"type", "Canvas"}},
+                                               Json{{"type", "CanvasScaler"}, {"_referenceResolution", {1920, 1080}}}})},
+                   {"children", Json::array({Json{{"name", "Joystick"}, {"transform", view["transform"]}}})}};
+    SceneManager::RegisterScene("JoystickLayout", Json{{"objects", Json::array({canvas})}});
+    SceneManager::LoadScene("JoystickLayout");
+    Engine::Current().Step(0.016f);
+    const Vector2 centre = ScreenRectOf("/Canvas/Joystick").Center();
+
+    const auto folder = std::filesystem::temp_directory_path() / ("fishing-game-walk-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        // Pressed at the centre once the main scene is up, pushed up (forward) and held, then let go.
+        std::ofstream script(folder / "walk.json");
+        script << "[{\"time\": 1.0, \"type\": \"down\", \"x\": " << centre.x << ", \"y\": " << centre.y << "}";
+        for (int i = 1; i <= 10; ++i)
+            script << ", {\"time\": " << 1.0 + 0.02 * i << ", \"type\": \"move\", \"x\": " << centre.x
+                   << ", \"y\": " << centre.y + 3 * i << "}";
+        script << ", {\"time\": 2.6, \"type\": \"up\", \"x\": " << centre.x << ", \"y\": " << centre.y + 30 << "}]";
+    }
+    ASSERT_EQ(RunGame(folder, "--frames 200 --fixed-dt 0.02 --input '" + (folder / "walk.json").string() + "' --screenshot '" +
+                                  (folder / "walk.png").string() + "'"),
+              0);
+    // The quit saves the player's pose: it stands further along the island than it started.
+    const Json pose = Json::parse(std::ifstream(folder / "save" / "8f1d2c3a-4b5e-4f60-9a71-b2c3d4e5f607"));
+    EXPECT_GT(pose["Position"]["z"].get<float>(), pose["SpawnPosition"]["z"].get<float>() + 2.0f);
+    const TestImage shot = LoadPng(folder / "walk.png");
+    EXPECT_EQ(shot.width, 320);
 
     std::error_code error;
     std::filesystem::remove_all(folder, error);

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "tests/support/ExpectErrors.h"
+#include "tests/world/PlayerTestScene.h"
+#include "world/player/PlayerDeathController.h"
+#include "world/player/PlayerDeathHandler.h"
+#include "world/player/PlayerDeathModel.h"
+#include "world/player/WorldCameraModel.h"
+
+using namespace game;
+using namespace playertest;
+
+namespace {
+
+struct HealthEvents {
+    std::vector<std::string> log;
+    Subscriptions subscriptions;
+    explicit HealthEvents(PlayerHealthModel& model) {
+        subscriptions.Add(model.OnChangeHealth(), [this] { log.push_back("change"); });
+        subscriptions.Add(model.OnAddHealth, [this] { log.push_back("add"); });
+        subscriptions.Add(model.OnDeath(), [this] { log.push_back("death"); });
+    }
+};
+
+}  // namespace
+
+TEST(PlayerHealth, TheRulesOfHealthAndAddon) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    auto& health = Find<PlayerHealthModel>();
+    ASSERT_EQ(health.HealthMax(), 100);
+    ASSERT_EQ(health.HealthBonus(), 25);
+
+    // The addon takes damage first.
+    health.GetData().Health = 50;
+    health.GetData().HealthAddon = 20;
+    health.AdjustHealth(-30);
+    EXPECT_EQ(health.HealthAddon(), 0);
+    EXPECT_EQ(health.Health(), 40);
+
+    // Above the maximum the rest goes to the addon, up to the level's ceiling.
+    health.SetAddonLevel(1);
+    health.SetHealth(health.HealthMax() + 5);
+    EXPECT_EQ(health.Health(), 100);
+    EXPECT_EQ(health.HealthAddon(), 5);
+    health.SetAddonLevel(0);
+    health.SetHealth(health.HealthMax() + 5);
+    EXPECT_EQ(health.HealthAddon(), 0) << "level 0's ceiling is 0";
+    EXPECT_EQ(health.GetAddonMax(7), 50) << "a level past the list reads its last entry";
+
+    {
+        HealthEvents events(health);
+        health.AdjustHealth(+10);
+        EXPECT_EQ(health.Health(), 100) << "full already";
+        EXPECT_EQ(events.log, (std::vector<std::string>{"change", "add"}));
+    }
+    {
+        HealthEvents events(health);
+        health.SetHealth(0);
+        EXPECT_EQ(events.log, (std::vector<std::string>{"change", "death"}));
+        EXPECT_TRUE(health.IsDead());
+    }
+    {
+        // Mended: below zero stores zero, so the player is dead rather than alive at -5.
+        health.RefillHealth();
+        HealthEvents events(health);
+        health.SetHealth(-5);
+        EXPECT_EQ(health.Health(), 0);
+        EXPECT_TRUE(health.IsDead());
+        EXPECT_EQ(events.log, (std::vector<std::string>{"change", "death"}));
+    }
+    {
+        health.RefillHealth();
+        health.CantRecieveDamage(true);
+        HealthEvents events(health);
+        health.AdjustHealth(-50);
+        health.AddBonus();
+        EXPECT_EQ(health.Health(), 100);
+        EXPECT_TRUE(events.log.empty()) << "refused silently while protected";
+        health.CantRecieveDamage(false);
+    }
+}
+
+TEST(PlayerHealth, TheHubMirrorsHealthBothWays) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    auto& health = Find<PlayerHealthModel>();
+    PlayerEventHandler& hub = Hub();
+    EXPECT_EQ(hub.Health.Value(), 100);
+    health.AdjustHealth(-30);
+    EXPECT_EQ(hub.Health.Value(), 70);
+    hub.Health.Set(55);
+    EXPECT_EQ(health.Health(), 55);
+    health.CantRecieveDamage(true);
+    hub.Health.Set(10);
+    EXPECT_EQ(hub.Health.Value(), 55) << "undone silently";
+    EXPECT_EQ(health.Health(), 55);
+}
+
+TEST(PlayerDeath, ProtectedTimeCountsDownOnTheFrameLoopAndSurvivesARelaunch) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    auto* death = &Find<PlayerDeathModel>();
+    int ends = 0;
+    death->OnEndImunitet.Subscribe([&] { ++ends; });
+    death->BeginImunitet();
+    EXPECT_TRUE(death->IsImmunable());
+    engine.Step(60, 1.0f / 30);  // 2 of the 5 seconds
+    EXPECT_NEAR(death->ImmunitetRemaining(), 3.0f, 0.05f);
+
+    Relaunch(engine);
+    death = &Find<PlayerDeathModel>();
+    EXPECT_NEAR(death->ImmunitetRemaining(), 3.0f, 0.05f) << "the countdown resumes after a relaunch";
+    death->OnEndImunitet.Subscribe([&] { ++ends; });
+    engine.Step(120, 1.0f / 30);
+    EXPECT_EQ(death->ImmunitetRemaining(), 0.0f) << "ends at exactly 0";
+    EXPECT_EQ(ends, 1);
+    engine.Step(30, 1.0f / 30);
+    EXPECT_EQ(ends, 1) << "no countdown while not protected";
+}
+
+TEST(PlayerDeath, DeathsAreCountedAndTheCountSurvivesARelaunch) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    auto& handler = Find<PlayerDeathHandler>();
+    handler.Death();
+    handler.Death();
+    EXPECT_EQ(Find<PlayerDeathModel>().DeathCount(), 2);
+    Relaunch(engine);
+    EXPECT_EQ(Find<PlayerDeathModel>().DeathCount(), 2);
+}
+
+TEST(PlayerDeath, DyingAndRevivingHidesAndShowsTheControls) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    EXPECT_NE(SceneManager::FindObjectOfType<JoystickView>(), nullptr);
+    auto& health = Find<PlayerHealthModel>();
+    auto& death = Find<PlayerDeathModel>();
+    auto& handler = Find<PlayerDeathHandler>();
+    const Vector3 cameraStart = Find<WorldCameraModel>().WorldCamera()->GetTransform().LocalPosition();
+
+    health.KillPlayer();
+    handler.PreDeath();
+    handler.Death();
+    EXPECT_LT(Find<WorldCameraModel>().WorldCamera()->GetTransform().Position().y, PlayerPosition().y + 0.5f)
+        << "the dying camera drops to the ground";
+    death.Revival();  // still dead: the widgets stay as they are
+    health.RefillHealth();
+    death.Revival();
+    handler.Respawn(0.5f);
+    engine.Step(2);
+    EXPECT_NE(SceneManager::FindObjectOfType<JoystickView>(), nullptr);
+    EXPECT_EQ(Find<WorldCameraModel>().WorldCamera()->GetTransform().LocalPosition(), cameraStart);
+}
+
+TEST(PlayerHealth, AnEmptyAddonLevelListIsBrokenSceneData) {
+    TestEngine engine;
+    ExpectErrors expected{"_addonLevels is empty"};
+    engine.EmptyScene();
+    GameObject::Create("Health")->AddComponent<PlayerHealthModel>();
+    EXPECT_EQ(Application::ExitCode(), 1);
+}

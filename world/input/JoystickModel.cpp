@@ -1,0 +1,19 @@
+#include "world/input/JoystickModel.h"
+
+#include <cmath>
+
+#include "engine/app/Application.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+void JoystickModel::Awake() {
+    if (!(std::isfinite(_radius) && _radius > 0)) {
+        Log::Error("JoystickModel " + GetGameObject().Path() + ": _radius must be above 0 (the axes are divided by it)");
+        Application::Quit(1);
+    }
+}
+
+REGISTER_COMPONENT(JoystickModel)
+
+}  // namespace game
