@@ -39,10 +39,11 @@ GivingFishController::BaitPtr GivingFishController::SelectedBait() const {
     return item ? item->GetItemData<BaitItemData>() : nullptr;
 }
 
-InventoryItemPtr GivingFishController::MakeFish(const FishPtr& fish, const StarsChanceConfig* table) const {
+InventoryItemPtr GivingFishController::MakeFish(const Models& models, const FishPtr& fish,
+                                               const StarsChanceConfig* table) {
     int stars = 1;
-    if (givingFishModel->HasPredefinedStarsCount())
-        stars = *givingFishModel->PredefinedStarsCount();
+    if (models.giving->HasPredefinedStarsCount())
+        stars = *models.giving->PredefinedStarsCount();
     else if (table)
         stars = FishDraws::Stars(*table);
     auto item = std::make_shared<InventoryItem>(fish);
@@ -50,26 +51,27 @@ InventoryItemPtr GivingFishController::MakeFish(const FishPtr& fish, const Stars
     return item;
 }
 
-void GivingFishController::NoFish(const std::string& why) {
+void GivingFishController::NoFish(const Models& models, const std::string& why) {
     Log::Warning("GivingFishController: no fish for this hook: " + why);
-    givingFishModel->SetFishToGive(nullptr, nullptr);
-    givingFishModel->SetUsedBait(nullptr);
+    models.giving->SetFishToGive(nullptr, nullptr);
+    models.giving->SetUsedBait(nullptr);
 }
 
 void GivingFishController::ChooseFish() {
-    if (!givingFishModel) return;
+    const Models models{givingFishModel.Get(), baitsModel.Get(), itemDbModel.Get(), secretFishModel.Get()};
+    GivingFishModel* giving = models.giving;
+    if (!giving) return;
     // A paid retry pulls the fish it failed with.
-    if (fishingModel && fishingModel->PullAgain() && givingFishModel->FishToGive()) return;
+    if (fishingModel && fishingModel->PullAgain() && giving->FishToGive()) return;
 
-    const StarsChanceConfig* defaultTable = baitsModel ? &baitsModel->GetDefaultChanceConfig() : nullptr;
-    if (const FishPtr predefined = givingFishModel->PredefinedFish()) {
-        givingFishModel->SetFishToGive(MakeFish(predefined, defaultTable), predefined);
+    if (const FishPtr predefined = giving->PredefinedFish()) {
+        giving->SetFishToGive(MakeFish(models, predefined, DefaultTable(models)), predefined);
         return;
     }
-    if (!itemDbModel) return NoFish("no item data");
+    if (!models.items) return NoFish(models, "no item data");
 
     const LocationID location = CurrentLocation();
-    const auto& fishes = itemDbModel->GetFishDataBase().Datas();
+    const auto& fishes = models.items->GetFishDataBase().Datas();
     if (const BaitPtr bait = SelectedBait()) {
         _candidates.clear();
         _secrets.clear();
@@ -77,53 +79,52 @@ void GivingFishController::ChooseFish() {
             if (fish->fishBaitData().locationID != location) continue;
             const auto& baits = fish->fishBaitData().baits;
             if (std::find(baits.begin(), baits.end(), bait->baitID) == baits.end()) continue;
-            (fish->IsSecretFish() ? _secrets : _candidates).push_back(fish);
+            (fish->IsSecretFish() ? _secrets : _candidates).push_back(&fish);
         }
         if (!_candidates.empty() || !_secrets.empty()) {
-            if (TrySecret(_secrets)) return;
+            if (TrySecret(models, _secrets)) return;
             if (_candidates.empty())
-                return NoFish("only secret fish of " + EnumToString(location) + " take bait " + bait->ID() +
-                              " and the points do not pay for the one tried");
-            const FishPtr fish = Extensions::RandomElement(_candidates);
-            const StarsChanceConfig* table = baitsModel ? baitsModel->GetStarsChanceConfig(bait->Tier()) : nullptr;
-            givingFishModel->SetFishToGive(MakeFish(fish, table), fish);
-            givingFishModel->SetUsedBait(bait);
-            if (secretFishModel) secretFishModel->AddPointsForFish(*fish);
+                return NoFish(models, "only secret fish of " + EnumToString(location) + " take bait " + bait->ID() +
+                                          " and the points do not pay for the one tried");
+            const FishPtr fish = *Extensions::RandomElement(_candidates);
+            const StarsChanceConfig* table = models.baits ? models.baits->GetStarsChanceConfig(bait->Tier()) : nullptr;
+            giving->SetFishToGive(MakeFish(models, fish, table), fish);
+            giving->SetUsedBait(bait);
+            if (models.secret) models.secret->AddPointsForFish(*fish);
             return;
         }
-        return GiveNoBaitChoice(location);
+        return GiveNoBaitChoice(models, location);
     }
 
     _secrets.clear();
     for (const auto& fish : fishes)
-        if (fish->IsSecretFish() && fish->fishBaitData().locationID == location) _secrets.push_back(fish);
-    if (TrySecret(_secrets)) return;
-    GiveNoBaitChoice(location);
+        if (fish->IsSecretFish() && fish->fishBaitData().locationID == location) _secrets.push_back(&fish);
+    if (TrySecret(models, _secrets)) return;
+    GiveNoBaitChoice(models, location);
 }
 
-bool GivingFishController::TrySecret(const std::vector<FishPtr>& secrets) {
-    if (secrets.empty() || !secretFishModel) return false;
-    const FishPtr fish = Extensions::RandomElement(secrets);
-    if (!secretFishModel->TrySpendPointsOnFish(*fish)) return false;
-    const StarsChanceConfig* defaultTable = baitsModel ? &baitsModel->GetDefaultChanceConfig() : nullptr;
-    givingFishModel->SetFishToGive(MakeFish(fish, defaultTable), fish);
-    givingFishModel->SetUsedBait(nullptr);
+bool GivingFishController::TrySecret(const Models& models, const std::vector<Candidate>& secrets) {
+    if (secrets.empty() || !models.secret) return false;
+    const FishPtr fish = *Extensions::RandomElement(secrets);
+    if (!models.secret->TrySpendPointsOnFish(*fish)) return false;
+    models.giving->SetFishToGive(MakeFish(models, fish, DefaultTable(models)), fish);
+    models.giving->SetUsedBait(nullptr);
     return true;
 }
 
-void GivingFishController::GiveNoBaitChoice(LocationID location) {
+void GivingFishController::GiveNoBaitChoice(const Models& models, LocationID location) {
     _candidates.clear();
-    for (const auto& fish : itemDbModel->GetFishDataBase().Datas())
+    for (const auto& fish : models.items->GetFishDataBase().Datas())
         if (fish->fishBaitData().locationID == location && fish->fishBaitData().baits.empty() && !fish->IsSecretFish())
-            _candidates.push_back(fish);
-    if (_candidates.empty()) return NoFish(EnumToString(location) + " has no fish that needs no bait");
+            _candidates.push_back(&fish);
+    if (_candidates.empty()) return NoFish(models, EnumToString(location) + " has no fish that needs no bait");
     const int index = Random::Range(0, static_cast<int>(_candidates.size()));
-    const FishPtr fish = itemDbModel->GetFishData(_candidates[static_cast<std::size_t>(index)]->fishID());
-    if (!fish) return NoFish("fish " + EnumToString(_candidates[static_cast<std::size_t>(index)]->fishID()) + " is not in the item data");
-    const StarsChanceConfig* defaultTable = baitsModel ? &baitsModel->GetDefaultChanceConfig() : nullptr;
-    givingFishModel->SetFishToGive(MakeFish(fish, defaultTable), fish);
-    givingFishModel->SetUsedBait(nullptr);
-    if (secretFishModel) secretFishModel->AddPointsForFish(*fish);
+    const FishID picked = (*_candidates[static_cast<std::size_t>(index)])->fishID();
+    const FishPtr fish = models.items->GetFishData(picked);
+    if (!fish) return NoFish(models, "fish " + EnumToString(picked) + " is not in the item data");
+    models.giving->SetFishToGive(MakeFish(models, fish, DefaultTable(models)), fish);
+    models.giving->SetUsedBait(nullptr);
+    if (models.secret) models.secret->AddPointsForFish(*fish);
 }
 
 void GivingFishController::OnGiveFish() {

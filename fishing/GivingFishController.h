@@ -58,19 +58,32 @@ private:
     using FishPtr = std::shared_ptr<const FishItemData>;
     using BaitPtr = std::shared_ptr<const BaitItemData>;
 
+    // The models of one choice, looked up once.
+    struct Models {
+        GivingFishModel* giving;
+        BaitsModel* baits;
+        ItemDbModel* items;
+        SecretFishModel* secret;
+    };
+    // An entry of the fish data base, held without touching its count.
+    using Candidate = const std::shared_ptr<FishItemData>*;
+
     LocationID CurrentLocation() const;
     BaitPtr SelectedBait() const;
-    bool TrySecret(const std::vector<FishPtr>& secrets);
-    void GiveNoBaitChoice(LocationID location);
+    bool TrySecret(const Models& models, const std::vector<Candidate>& secrets);
+    void GiveNoBaitChoice(const Models& models, LocationID location);
     // A new item of the fish with its stars from the table (or the predefined stars).
-    InventoryItemPtr MakeFish(const FishPtr& fish, const StarsChanceConfig* table) const;
-    void NoFish(const std::string& why);
+    static InventoryItemPtr MakeFish(const Models& models, const FishPtr& fish, const StarsChanceConfig* table);
+    static const StarsChanceConfig* DefaultTable(const Models& models) {
+        return models.baits ? &models.baits->GetDefaultChanceConfig() : nullptr;
+    }
+    void NoFish(const Models& models, const std::string& why);
     // A cast needs a free fish cell, so a refused fish is not expected; its result is not used.
     void OnGiveFish();
 
     Subscriptions _subscriptions;
-    std::vector<FishPtr> _candidates;  // kept between hooks to spare allocations
-    std::vector<FishPtr> _secrets;
+    std::vector<Candidate> _candidates;  // kept between hooks to spare allocations
+    std::vector<Candidate> _secrets;
 };
 
 }  // namespace game
