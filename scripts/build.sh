@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the game. Usage: scripts/build.sh [release|sanitize] (default release).
 # FG_JOBS sets the number of parallel compile jobs (default: every core); ccache is used when installed.
+# FG_WERROR=1 treats compiler warnings as errors (CI sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,7 @@ case "$kind" in
     sanitize) dir=build/sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DFG_SANITIZE=ON -DFG_BUILD_BENCHMARKS=OFF) ;;
     *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
+flags+=(-DFG_WARNINGS_AS_ERRORS="$([[ ${FG_WERROR:-0} == 1 ]] && echo ON || echo OFF)")
 if command -v ccache >/dev/null 2>&1; then
     flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi

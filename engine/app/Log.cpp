@@ -49,7 +49,10 @@ Log::Sink Log::SetSink(Sink sink) {
 LogCapture::LogCapture() {
     _previous = Log::SetSink([this](const LogEntry& entry) {
         _entries.push_back(entry);
-        if (_echo) WriteToStandardError(entry.level, entry.message);
+        if (_previous)
+            _previous(entry);
+        else if (_echo)
+            WriteToStandardError(entry.level, entry.message);
     });
 }
 

@@ -27,7 +27,8 @@ public:
     static Sink SetSink(Sink sink);
 };
 
-// Collects every line written while it lives; for tests.
+// Collects every line written while it lives; for tests. Each line is also passed on to
+// the sink it replaced, so whoever listened before (a test's error check) still hears it.
 class LogCapture {
 public:
     LogCapture();
@@ -40,7 +41,7 @@ public:
     int Count(std::string_view text) const;
     int CountLevel(LogLevel level) const;
     void Clear() { _entries.clear(); }
-    // Also echo captured lines to standard error.
+    // Also echo captured lines to standard error when no sink was installed before.
     void SetEcho(bool echo) { _echo = echo; }
 
 private:

@@ -51,6 +51,9 @@ TEST(ControllersSystem, APooledControllerIsReusedWithoutNewInjection) {
 }
 
 TEST(ControllersSystem, EnableOnlyTheseLeavesRunningOnesAloneAndAddTheseStartsAgain) {
+    ExpectErrors expected{
+        "Blocked PlayerDeathController. Startup in already started controller",
+        "Blocked AutosaveController. Startup in already started controller"};
     ControllersScene scene;
     scene.Apply(ControllerProcessingID::AddThese, {A, B});
     journal.calls.clear();
@@ -86,6 +89,10 @@ TEST(ControllersSystem, EmptyListsSwitchEverythingOffOrEveryBoundControllerOn) {
 }
 
 TEST(ControllersSystem, FaultyControllersNeverStopAList) {
+    ExpectErrors expected{
+        "Exception on Enable controller GameTimeController",
+        "Exception on Start controller PlayerDeathController",
+        "Exception on Disable controller TouchpadController"};
     ControllersScene scene;
     journal.throwOnEnable = {A};
     journal.throwOnStart = {B};
@@ -117,6 +124,7 @@ TEST(ControllersSystem, RepeatedOrStrayCallsDoNothing) {
 }
 
 TEST(ControllersSystem, AnUnboundControllerIsLoggedAndSkipped) {
+    ExpectErrors expected{"Error here", "no controller class is bound to StoreController"};
     ControllersScene scene;
     LogCapture log;
     scene.Apply(ControllerProcessingID::AddThese, {ControllerID::StoreController, A});
@@ -138,6 +146,7 @@ TEST(ControllersSystem, StateNoneSwitchesAllOffAndKeepsTheCurrentState) {
 }
 
 TEST(ControllersSystem, QuitSwitchesEveryControllerOff) {
+    ExpectErrors expected{"Exception on Disable controller GameTimeController"};
     ControllersScene scene(MakeState("Init", ControllerProcessingID::AddThese, {A, B}));
     journal.throwOnDisable = {A};
     scene.engine.Get().Shutdown();
@@ -168,6 +177,7 @@ TEST(ControllersSystem, ASceneComponentControllerIsAddedAndDestroyed) {
 }
 
 TEST(ControllerTable, BindingAnIdTwiceIsRefused) {
+    ExpectErrors expected{"Second binds RealTimeController, already bound to TestController"};
     TestEngine engine;
     ScopedControllerBinding first = BindTest(ControllerID::RealTimeController);
     LogCapture log;

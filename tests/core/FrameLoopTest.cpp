@@ -15,6 +15,7 @@
 using namespace storage_test;
 
 TEST(GameUpdateModel, UpdateThenLateUpdateEveryFrameAndAThrowingListenerStopsTheRest) {
+    ExpectErrors expected{"Exception in GameUpdateModel.Update on /Loop: listener failed"};
     TestEngine engine;
     engine.EmptyScene();
     auto* model = GameObject::Create("Loop")->AddComponent<GameUpdateModel>();

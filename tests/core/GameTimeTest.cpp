@@ -160,6 +160,7 @@ TEST(GameTimeModel, TickConversions) {
 }
 
 TEST(GameTimeModel, DayShorterThanAMillisecondUnitDividesByNoZero) {
+    ExpectErrors expected{"GameTimeModel: the day lasts 0 ticks"};
     for (std::uint64_t day : {0ull, 1ull, 1000ull}) {
         ClockScene scene(day);
         LogCapture log;

@@ -47,6 +47,7 @@ TEST(Enum, NamesValuesAndParse) {
 }
 
 TEST(Logger, WritesLabelPromptAndValueWithNothingBetween) {
+    ExpectErrors expected{"Exception on Enable controller X: [bad]"};
     TestEngine engine;
     LogCapture log;
     const auto value = Logger::Log(TestColour::Red, "<color=orange>Apply: </color>");
@@ -154,7 +155,7 @@ TEST(ControllerID, HasTheHundredAndThreeMembersWithGaps) {
 TEST(Extensions, OverrideSortingLiftsToOrderHundredAndBackToZero) {
     TestEngine engine;
     engine.EmptyScene();
-    auto* canvas = GameObject::Create("Highlight")->AddComponent<Canvas>();
+    auto* canvas = GameObject::Create("Highlight", std::make_unique<RectTransform>(), nullptr)->AddComponent<Canvas>();
     Extensions::SetOverrideSorting(*canvas, true);
     EXPECT_TRUE(canvas->OverrideSorting());
     EXPECT_EQ(canvas->SortingOrder(), 100);

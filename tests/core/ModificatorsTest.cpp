@@ -45,6 +45,7 @@ TEST(Modificators, MinigameModificatorRefusedByTheTutorialIsLogged) {
 }
 
 TEST(Modificators, LeavingAMinigameModificatorCannotSwitchOffWhatTheTutorialSwitchedOn) {
+    ExpectErrors expected{"Blocked GameTimeController. Startup in already started controller"};
     ControllersScene scene;
     scene.model->ApplyModificator(MakeModificator<TutorialModificator>("Tutorial", {A}));
     scene.model->ApplyModificator(MakeModificator<MinigameModificator>("Minigame", {A, B}));

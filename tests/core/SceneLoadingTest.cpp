@@ -162,6 +162,7 @@ TEST(SceneLoading, ShownProgressIsTheLoadProgressOverNineTenthsClamped) {
 }
 
 TEST(SceneLoading, MissingMainSceneIsReportedAndTheStartSceneStays) {
+    ExpectErrors expected{"Cannot load scene NoSuchScene", "the scene NoSuchScene did not load"};
     TestEngine engine;
     LogCapture log;
     SceneManager::LoadScene("StartScene");

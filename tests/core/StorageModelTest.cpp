@@ -114,6 +114,7 @@ TEST(StorageModel, SequenceLoadsEveryRecordAndAnswersTheConjunction) {
 }
 
 TEST(StorageModel, CorruptFileIsSetAsideLoggedAndTheRecordKeepsItsDefaults) {
+    ExpectErrors expected{"Can`t load storage_test::SampleRecord sample-uuid"};
     struct Case {
         const char* name;
         const char* text;
@@ -147,6 +148,7 @@ TEST(StorageModel, CorruptFileIsSetAsideLoggedAndTheRecordKeepsItsDefaults) {
 }
 
 TEST(StorageModel, UuidsThatCannotNameAFileAreRefusedWhenTracked) {
+    ExpectErrors expected{"the UUID is empty or names a path outside the save folder"};
     StorageFixture f;
     for (const std::string uuid : {"", ".", "..", "../escape", "a/b", "a\\b"}) {
         LogCapture log;
@@ -162,6 +164,7 @@ TEST(StorageModel, UuidsThatCannotNameAFileAreRefusedWhenTracked) {
 }
 
 TEST(StorageModel, FailedWriteIsLoggedTwiceAndNotRetriedUntilTheNextChange) {
+    ExpectErrors expected{"Can`t save storage_test::SampleRecord sample-uuid, cannot replace", "[cannot replace"};
     StorageFixture f;
     SampleRecord record;
     f.storage->TryProcessing(record);
@@ -188,6 +191,7 @@ TEST(StorageModel, FailedWriteIsLoggedTwiceAndNotRetriedUntilTheNextChange) {
 }
 
 TEST(StorageModel, OneFailingRecordDoesNotStopTheOthers) {
+    ExpectErrors expected{"[disk full]"};
     StorageFixture f;
     SampleRecord a("a"), b("b"), c("c");
     f.storage->TryProcessing({&a, &b, &c});
@@ -243,6 +247,7 @@ TEST(StorageModel, SaveChangedRaisesItsEventsAroundTheWrites) {
 }
 
 TEST(StorageModel, SaveAllLogsListenerErrorsAndWritesEveryTrackedRecord) {
+    ExpectErrors expected{"Error in OnPreSaveAll:boom"};
     StorageFixture f;
     SampleRecord a("a");
     InstantRecord b("b");
@@ -279,6 +284,9 @@ TEST(StorageModel, ClearAllWithImmortalLeavesNoFileAtAll) {
 }
 
 TEST(StorageModel, ClearAllRefusesAFolderThatIsNotTheGamesOwn) {
+    ExpectErrors expected{
+        "is the home folder, not the game's own data folder",
+        "the folder path is empty, not the game's own data folder"};
     TestEngine engine;
     const auto home = engine.DataDir() / "home";
     std::filesystem::create_directories(home);
@@ -320,6 +328,11 @@ TEST(StorageModel, DefaultStorageWritesIntoThePersistentDataFolder) {
 }
 
 TEST(StorageFiles, EachFailureIsLoggedWithItsFixedTextAndThrownAgain) {
+    ExpectErrors expected{
+        "Can`t Check IsHasSave storage_test::SampleRecord",
+        "Can`t save storage_test::SampleRecord blocked",
+        "Can`t load storage_test::SampleRecord blocked",
+        "Can`t Clear  storage_test::SampleRecord blocked"};
     TestEngine engine;
     StorageFolder folder(engine.DataDir());
     SampleRecord longName(std::string(300, 'n'));  // too long for a file name: the check itself fails

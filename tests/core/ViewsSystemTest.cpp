@@ -97,6 +97,7 @@ TEST(ViewsSystem, PooledViewAndControllerAreReusedWithoutNewInjectionAndKeepThei
 }
 
 TEST(ViewsSystem, DataOfTheWrongKindIsRefusedBeforeAnythingChanges) {
+    ExpectErrors expected{"does not take data of the kind views_test::OtherData"};
     struct Case {
         const char* name;
         ViewConfigID id;
@@ -160,6 +161,11 @@ TEST(ViewsSystem, ConfigurationsSharingAViewTypeShareItsPoolAndControllers) {
 }
 
 TEST(ViewsSystem, RowsWhoseTemplateOrClassDoesNotExistShowNothingAndSayWhy) {
+    ExpectErrors expected{
+        "cannot show Joystick (ViewsTPlainView): no template templates/views/Joystick.json",
+        "the controller TouchpadViewController does not exist yet",
+        "no view configuration 56",
+        "no view configuration None"};
     struct Case {
         const char* name;
         ViewConfigID id;
@@ -180,6 +186,9 @@ TEST(ViewsSystem, RowsWhoseTemplateOrClassDoesNotExistShowNothingAndSayWhy) {
 }
 
 TEST(ViewsSystem, ShowOfTheWrongTypeIsRefusedAndTheViewPooled) {
+    ExpectErrors expected{
+        "the view is not a views_test::ViewsTAnimatedView",
+        "the view is not a view of ViewsTAnimatedController"};
     ViewsScene scene;
     scene.Listen({ViewConfigID::FishInfoConfig, ViewConfigID::StoreConfig});
     LogCapture log;
@@ -197,6 +206,7 @@ TEST(ViewsSystem, ShowOfTheWrongTypeIsRefusedAndTheViewPooled) {
 }
 
 TEST(ViewsSystem, HideOfAViewNeverShownIsAnErrorAndASecondHideDoesNothing) {
+    ExpectErrors expected{"Hide of a view this system never showed"};
     ViewsScene scene;
     ViewsTPlainView stranger;
     LogCapture log;

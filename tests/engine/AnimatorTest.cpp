@@ -195,6 +195,10 @@ TEST(Animator, StopsWithTheGameTimeAndStartsOverWhenEnabledAgain) {
 }
 
 TEST(Animator, MissingReceiversAndBrokenGraphsAreLoggedNotFatal) {
+    ExpectErrors expected{
+        "Animator controller NoSuchController not loaded",
+        "Animation event ShowLine on /Lonely has no receiver",
+        "Animation event Land on /Lonely has no receiver"};
     TestEngine test;
     test.EmptyScene();
     LogCapture log;

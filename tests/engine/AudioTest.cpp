@@ -63,6 +63,7 @@ TEST_F(AudioTest, LoopingPlaysOnAndDisablingStopsEverything) {
 }
 
 TEST_F(AudioTest, AMissingSoundIsLoggedOnceAndPlaysNothing) {
+    ExpectErrors expected{"Sound not loaded: sounds/no-such-sound"};
     LogCapture log;
     auto* source = GameObject::Create("Silent")->AddComponent<AudioSource>();
     source->SetClip("no-such-sound");

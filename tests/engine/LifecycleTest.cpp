@@ -128,6 +128,7 @@ TEST_F(LifecycleTest, DisablingAndReEnablingCallsOnDisableAndOnEnableButStartOnc
 }
 
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    ExpectErrors expected{"Update on /Faulty: boom"};
     LogCapture log;
     GameObject* object = GameObject::Create("Faulty");
     AddRecorder(*object, "faulty")->throwInUpdate = true;

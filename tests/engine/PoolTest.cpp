@@ -56,6 +56,7 @@ TEST(ObjectPool, FixedPoolRunsOutAndRefusesStrangers) {
 }
 
 TEST(ObjectPool, ForgetsCopiesDestroyedByOthersAndBuildsFromTemplates) {
+    ExpectErrors expected{"Pool ghost cannot make a copy"};
     TestEngine test;
     test.EmptyScene();
     SceneManager::RegisterScene("Empty", Json{{"objects", Json::array()}});

@@ -127,6 +127,7 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutines) {
 }
 
 TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
+    ExpectErrors expected{"routine failed"};
     LogCapture log;
     host->StartRoutine(host->Thrower());
     engine.Step(2);

@@ -145,6 +145,8 @@ TEST(SceneLoader, BrokenDocumentsNameTheFilePathAndProblemAndBuildNothing) {
 }
 
 TEST(SceneLoader, ABrokenSceneLeavesTheLoadedScenesAlone) {
+    ExpectErrors expected{
+        "Cannot load scene Bad: scene Bad: /objects/1/components/0/type: unknown component type Nope"};
     TestEngine engine;
     LogCapture log;
     SceneManager::RegisterScene("Good", Json::parse(goodScene));

@@ -196,6 +196,7 @@ TEST(Tween, ZeroLengthTweenSetsItsValueOnTheNextFrame) {
 }
 
 TEST(Tween, ThrowingCallbackIsLoggedAndOthersGoOn) {
+    ExpectErrors expected{"Tween failed and was killed: broken setter"};
     TestEngine test;
     float other = 0;
     Tweens::To([] { return 0.0f; }, [](const float&) { throw std::runtime_error("broken setter"); }, 1, 1.0f);

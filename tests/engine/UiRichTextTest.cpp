@@ -114,6 +114,7 @@ TEST(UiSprites, RichTextIconsComeFromTheTextsSpriteSheet) {
 }
 
 TEST(UiSprites, BrokenOrMissingSheetIsLoggedOnceAndReadsAsNone) {
+    ExpectErrors expected{"Sprite sheet Broken not loaded", "Sprite sheet Missing not loaded"};
     TestEngine::Options options;
     options.dataRoot = FixturePath("ui");
     TestEngine test(options);

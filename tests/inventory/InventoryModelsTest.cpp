@@ -245,6 +245,7 @@ TEST(GivingFishController, ALandedFishEntersTheFishInventory) {
 }
 
 TEST(InventoryModel, ADamagedSaveIsSetAsideAndTheStartContentStands) {
+    ExpectErrors expected{"Can`t load InventoryModelBase::Data 3b9e7d41-2a6c-4f58-8e13-9d0c7b6a5f02"};
     TestEngine engine;
     const std::string uuid = "3b9e7d41-2a6c-4f58-8e13-9d0c7b6a5f02";
     WriteSave(engine, uuid, R"({"_uuid":")" + uuid + R"(","ItemsContainer":{"cells":[{"_item":{"id":12}}]}})");

@@ -65,6 +65,7 @@ TEST(ItemDbModel, FindsDefinitionsBySavedTextIdAndKind) {
 }
 
 TEST(ItemDbModel, AKindWithoutDataBaseLogsAndAnswersNone) {
+    ExpectErrors expected{"Exception: [No Data To provide]"};
     ShippedDb f;
     LogCapture log;
     EXPECT_FALSE(f.db->GetItemDataById("5", ItemDataType::None));
@@ -100,6 +101,7 @@ TEST(ItemDbModel, ShippedFishMakeAFairGame) {
 }
 
 TEST(ConfigDataBase, DuplicateIdentifierLogsOnceAndTheFirstEntryAnswers) {
+    ExpectErrors expected{"Dublicate for worms_2", "No data for "};
     ShippedDb f;
     BaitDataBase& baits = f.db->GetBaitDataBase();
     auto first = std::make_shared<BaitItemData>();
@@ -201,6 +203,7 @@ TEST(ConfigDataBase, OtherTablesCheckTheirOwnRules) {
 }
 
 TEST(ItemDbModel, BrokenShippedDataStopsTheGameWithTheFileNamed) {
+    ExpectErrors expected{"Item data is broken"};
     DataRoot root;
     root.Write("items/BaitDataBase.json", std::string("{ \"datas\": [ "));
     TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});

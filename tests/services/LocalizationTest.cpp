@@ -156,6 +156,7 @@ TEST(LocalizationModel, SwitchingLanguageChangesAShownFishName) {
 }
 
 TEST(LocalizationModel, BrokenTextsStopTheGameNamingFileAndKey) {
+    ExpectErrors expected{"Localization texts are broken: localization/Dutch.json: /texts/recordFish"};
     const auto root = std::filesystem::temp_directory_path() / ("fg-texts-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/ExpectErrors.h"
 
 // An engine for one test: a temporary data folder, a manual clock, seed 1 and
 // the shipped data folder. Steps frames of a fixed duration.
