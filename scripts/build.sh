@@ -13,7 +13,8 @@ case "$kind" in
 esac
 flags+=(-DFG_WARNINGS_AS_ERRORS="$([[ ${FG_WERROR:-0} == 1 ]] && echo ON || echo OFF)")
 if command -v ccache >/dev/null 2>&1; then
-    flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Precompiled headers are cached only with this sloppiness.
+    flags+=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache")
 fi
 
 jobs=${FG_JOBS:-$(nproc 2>/dev/null || echo 4)}

@@ -74,6 +74,6 @@ namespace engine {
 template <>
 struct JsonTraits<game::InjectionSystem::LinkType> {
     static void Read(game::InjectionSystem::LinkType& value, const Json& json, ReadContext& context);
-    static void Write(const game::InjectionSystem::LinkType& value, Json& json) { json = value.name; }
+    static void Write(const game::InjectionSystem::LinkType& value, Json& json) { json::Set(json, value.name); }
 };
 }  // namespace engine

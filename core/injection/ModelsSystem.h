@@ -61,6 +61,6 @@ namespace engine {
 template <>
 struct JsonTraits<game::ModelsSystem::FieldName> {
     static void Read(game::ModelsSystem::FieldName& value, const Json& json, ReadContext& context);
-    static void Write(const game::ModelsSystem::FieldName& value, Json& json) { json = value.name; }
+    static void Write(const game::ModelsSystem::FieldName& value, Json& json) { json::Set(json, value.name); }
 };
 }  // namespace engine

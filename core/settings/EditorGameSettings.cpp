@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Assets.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 

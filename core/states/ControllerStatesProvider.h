@@ -34,6 +34,6 @@ namespace engine {
 template <>
 struct JsonTraits<game::ControllerStatesAsset> {
     static void Read(game::ControllerStatesAsset& value, const Json& json, ReadContext& context);
-    static void Write(const game::ControllerStatesAsset& value, Json& json) { json = value.name; }
+    static void Write(const game::ControllerStatesAsset& value, Json& json) { json::Set(json, value.name); }
 };
 }  // namespace engine

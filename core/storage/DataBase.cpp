@@ -1,4 +1,5 @@
 #include "core/storage/DataBase.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 

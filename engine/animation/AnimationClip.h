@@ -4,7 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/serialization/Fields.h"
-#include "engine/serialization/JsonCodec.h"
+#include "engine/serialization/Json.h"
 
 namespace engine {
 

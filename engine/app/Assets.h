@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/serialization/Json.h"
+#include "engine/serialization/JsonFwd.h"
 
 namespace engine {
 

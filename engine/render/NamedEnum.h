@@ -11,8 +11,8 @@ namespace engine::detail {
 // Reads an enumeration written either as a member name or as its number.
 template <class E, std::size_t N>
 void ReadNamedEnum(E& value, const Json& json, ReadContext& context, const std::array<std::string_view, N>& names) {
-    if (json.is_string()) {
-        const std::string text = json.get<std::string>();
+    if (const std::string* name = json::StringOf(json)) {
+        const std::string& text = *name;
         for (std::size_t i = 0; i < N; ++i)
             if (names[i] == text) {
                 value = static_cast<E>(i);
@@ -30,9 +30,9 @@ template <class E, std::size_t N>
 void WriteNamedEnum(E value, Json& json, const std::array<std::string_view, N>& names) {
     const auto index = static_cast<std::size_t>(value);
     if (index < N)
-        json = std::string(names[index]);
+        json::Set(json, std::string(names[index]));
     else
-        json = static_cast<int>(value);
+        json::Set(json, static_cast<std::int64_t>(value));
 }
 
 }  // namespace engine::detail

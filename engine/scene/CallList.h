@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/serialization/JsonCodec.h"
+#include "engine/serialization/Json.h"
 
 namespace engine {
 

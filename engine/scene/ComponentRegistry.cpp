@@ -65,28 +65,6 @@ const OperationCall* ComponentRegistry::FindOperation(const Component& component
     return nullptr;
 }
 
-const char* JsonTypeName(const Json& json) {
-    switch (json.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "an integer";
-        case Json::value_t::number_float:
-            return "a number";
-        default:
-            return "an unknown value";
-    }
-}
-
 namespace detail {
 
 std::string ReferenceCandidates(GameObject& target, const std::string& component, std::vector<Object*>& out) {

@@ -79,19 +79,18 @@ void CopyValue(const T& from, T& to, const CloneMap& map) {
 
 template <class T>
 void ReadComponentFields(T& component, const Json& json, ReadContext& context, const std::string& typeName) {
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == "type" || key == "enabled") continue;
+    json::ForEachMember(json, [&](const std::string& key, const Json& value) {
+        if (key == "type" || key == "enabled") return;
         bool found = false;
         if constexpr (HasFields<T>) {
             T::VisitFieldPointers([&](const char* name, auto member) {
                 if (found || key != name) return;
                 found = true;
-                context.At(key, [&] { ReadJson(component.*member, it.value(), context); });
+                context.At(key, [&] { ReadJson(component.*member, value, context); });
             });
         }
         if (!found) context.At(key, [&] { context.Fail("unknown field of " + typeName); });
-    }
+    });
 }
 
 // The method may be declared by a base of T: &Derived::Inherited names the base's member.

@@ -1,7 +1,17 @@
 #pragma once
+// The JSON library itself, for code that builds, reads or parses JSON values.
 #include <nlohmann/json.hpp>
 
+#include "engine/serialization/JsonCodec.h"
+#include "engine/serialization/JsonFwd.h"
+
 namespace engine {
-// Member order is kept as written: saved files list fields in declaration order.
-using Json = nlohmann::ordered_json;
+
+template <class T>
+Json ToJson(const T& value) {
+    Json json;
+    WriteJson(value, json);
+    return json;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -10,7 +11,7 @@
 #include "engine/math/Math.h"
 #include "engine/serialization/DataError.h"
 #include "engine/serialization/Fields.h"
-#include "engine/serialization/Json.h"
+#include "engine/serialization/JsonFwd.h"
 
 namespace engine {
 
@@ -72,6 +73,57 @@ struct JsonTraits;
 
 const char* JsonTypeName(const Json& json);
 
+// The few things the templates below ask of a JSON value, answered in JsonCodec.cpp, so a
+// header that declares fields needs only the JSON library's forward declarations.
+namespace json {
+bool IsNull(const Json& json);
+bool IsString(const Json& json);
+bool IsObject(const Json& json);
+bool IsArray(const Json& json);
+// The text of a string value, or null for any other kind.
+const std::string* StringOf(const Json& json);
+// Elements of an array (0 for any other kind) and one of them.
+std::size_t Size(const Json& json);
+const Json& At(const Json& array, std::size_t index);
+// A member of an object, or null when absent or json is no object.
+const Json* Find(const Json& object, std::string_view member);
+void ForEachMember(const Json& object, void* visitor, void (*visit)(void*, const std::string&, const Json&));
+// Calls visit(name, value) for each member of an object, in order.
+template <class F>
+void ForEachMember(const Json& object, F&& visit) {
+    ForEachMember(object, &visit, [](void* f, const std::string& name, const Json& value) {
+        (*static_cast<std::remove_reference_t<F>*>(f))(name, value);
+    });
+}
+
+// Reading scalars; each fails through the context with what it expected.
+bool ReadBool(const Json& json, ReadContext& context);
+std::int64_t ReadSigned(const Json& json, ReadContext& context, std::int64_t min, std::int64_t max);
+std::uint64_t ReadUnsigned(const Json& json, ReadContext& context, std::uint64_t max);
+float ReadFloat(const Json& json, ReadContext& context);
+double ReadDouble(const Json& json, ReadContext& context);
+void ReadString(std::string& value, const Json& json, ReadContext& context);
+void ReadFloats(float* out, int count, const Json& json, ReadContext& context);
+// Vectors and colours, which take either 3 or 4 numbers.
+void ReadColor(Color& value, const Json& json, ReadContext& context);
+// A reference {"ref": "/Path", "component": "Type"}: fills path, component and jsonPath.
+void ReadReference(PendingReference& reference, const Json& json, ReadContext& context);
+
+// Writing: json becomes the value.
+void Set(Json& json, bool value);
+void Set(Json& json, std::int64_t value);
+void Set(Json& json, std::uint64_t value);
+void Set(Json& json, double value);
+void Set(Json& json, const std::string& value);
+void SetFloats(Json& json, const float* values, int count);
+void SetArray(Json& json);
+void SetObject(Json& json);
+// Appends a null element to an array and returns it.
+Json& Append(Json& array);
+// The member of an object, added as null when absent.
+Json& Member(Json& object, const char* name);
+}  // namespace json
+
 namespace detail {
 template <class T>
 struct IsStdVector : std::false_type {};
@@ -83,16 +135,6 @@ template <class T>
 struct IsHandle<Handle<T>> : std::true_type {
     using Target = T;
 };
-
-template <int N>
-void ReadFloats(float* out, const Json& json, ReadContext& context) {
-    if (!json.is_array() || json.size() != N)
-        context.Fail("expected an array of " + std::to_string(N) + " numbers, got " + JsonTypeName(json));
-    for (int i = 0; i < N; ++i) {
-        if (!json[i].is_number()) context.Fail("expected an array of numbers");
-        out[i] = json[i].get<float>();
-    }
-}
 
 // The object itself (when no component is named) and its components, filtered by
 // a registered component type name. Returns an error text, or empty.
@@ -106,74 +148,50 @@ void ReadJson(T& value, const Json& json, ReadContext& context) {
     if constexpr (requires { JsonTraits<T>::Read(value, json, context); }) {
         JsonTraits<T>::Read(value, json, context);
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) context.Fail(std::string("expected a boolean, got ") + JsonTypeName(json));
-        value = json.get<bool>();
+        value = json::ReadBool(json, context);
     } else if constexpr (std::is_enum_v<T>) {
         using Underlying = std::underlying_type_t<T>;
         Underlying raw{};
         ReadJson(raw, json, context);
         value = static_cast<T>(raw);
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        value = static_cast<T>(
+            json::ReadSigned(json, context, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else if constexpr (std::is_integral_v<T>) {
-        if (!json.is_number_integer()) context.Fail(std::string("expected an integer, got ") + JsonTypeName(json));
-        if constexpr (std::is_signed_v<T>) {
-            const auto raw = json.get<std::int64_t>();
-            if (json.is_number_unsigned() &&
-                json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                context.Fail("integer out of range");
-            if (raw < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                raw > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
-                context.Fail("integer out of range");
-            value = static_cast<T>(raw);
-        } else {
-            if (!json.is_number_unsigned()) context.Fail("expected a non-negative integer");
-            const auto raw = json.get<std::uint64_t>();
-            if (raw > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) context.Fail("integer out of range");
-            value = static_cast<T>(raw);
-        }
+        value = static_cast<T>(json::ReadUnsigned(json, context, std::numeric_limits<T>::max()));
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = json::ReadFloat(json, context);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number()) context.Fail(std::string("expected a number, got ") + JsonTypeName(json));
-        value = json.get<T>();
+        value = static_cast<T>(json::ReadDouble(json, context));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) context.Fail(std::string("expected a string, got ") + JsonTypeName(json));
-        value = json.get<std::string>();
+        json::ReadString(value, json, context);
     } else if constexpr (std::is_same_v<T, Vector2>) {
-        detail::ReadFloats<2>(&value.x, json, context);
+        json::ReadFloats(&value.x, 2, json, context);
     } else if constexpr (std::is_same_v<T, Vector3>) {
-        detail::ReadFloats<3>(&value.x, json, context);
+        json::ReadFloats(&value.x, 3, json, context);
     } else if constexpr (std::is_same_v<T, Vector4>) {
-        detail::ReadFloats<4>(&value.x, json, context);
+        json::ReadFloats(&value.x, 4, json, context);
     } else if constexpr (std::is_same_v<T, Quaternion>) {
         // Written as Euler angles in degrees.
         Vector3 degrees{};
-        detail::ReadFloats<3>(&degrees.x, json, context);
+        json::ReadFloats(&degrees.x, 3, json, context);
         value = Math::EulerToQuaternion(degrees);
     } else if constexpr (std::is_same_v<T, Color>) {
-        if (json.is_array() && json.size() == 3) {
-            float rgb[3];
-            detail::ReadFloats<3>(rgb, json, context);
-            value = Color{rgb[0], rgb[1], rgb[2], 1.0f};
-        } else {
-            detail::ReadFloats<4>(&value.r, json, context);
-        }
+        json::ReadColor(value, json, context);
     } else if constexpr (detail::IsStdVector<T>::value) {
-        if (!json.is_array()) context.Fail(std::string("expected an array, got ") + JsonTypeName(json));
-        T result(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) context.At(i, [&] { ReadJson(result[i], json[i], context); });
+        if (!json::IsArray(json)) context.Fail(std::string("expected an array, got ") + JsonTypeName(json));
+        const std::size_t size = json::Size(json);
+        T result(size);
+        for (std::size_t i = 0; i < size; ++i)
+            context.At(i, [&] { ReadJson(result[i], json::At(json, i), context); });
         value = std::move(result);
     } else if constexpr (detail::IsHandle<T>::value) {
-        if (json.is_null()) {
+        if (json::IsNull(json)) {
             value.Reset();
             return;
         }
-        if (!json.is_object() || !json.contains("ref") || !json["ref"].is_string())
-            context.Fail(std::string("expected a reference {\"ref\": \"/Path\"} or null, got ") + JsonTypeName(json));
         PendingReference reference;
-        reference.path = json["ref"].get<std::string>();
-        if (json.contains("component")) {
-            if (!json["component"].is_string()) context.Fail("expected a component type name");
-            reference.component = json["component"].get<std::string>();
-        }
-        reference.jsonPath = context.Path();
+        json::ReadReference(reference, json, context);
         T* handle = &value;
         reference.assign = [handle](GameObject& target, const std::string& component) -> std::string {
             using Target = typename detail::IsHandle<T>::Target;
@@ -190,17 +208,17 @@ void ReadJson(T& value, const Json& json, ReadContext& context) {
         };
         context.AddReference(std::move(reference));
     } else if constexpr (HasFields<T>) {
-        if (!json.is_object()) context.Fail(std::string("expected an object, got ") + JsonTypeName(json));
+        if (!json::IsObject(json)) context.Fail(std::string("expected an object, got ") + JsonTypeName(json));
         if (context.RejectUnknownMembers()) {
-            for (auto it = json.begin(); it != json.end(); ++it) {
+            json::ForEachMember(json, [&](const std::string& key, const Json&) {
                 bool known = false;
-                T::VisitFieldPointers([&](const char* name, auto) { known = known || it.key() == name; });
-                if (!known) context.At(it.key(), [&] { context.Fail("unknown field"); });
-            }
+                T::VisitFieldPointers([&](const char* name, auto) { known = known || key == name; });
+                if (!known) context.At(key, [&] { context.Fail("unknown field"); });
+            });
         }
         value.VisitFields([&](const char* name, auto& member) {
-            auto found = json.find(name);
-            if (found != json.end()) context.At(name, [&] { ReadJson(member, *found, context); });
+            if (const Json* found = json::Find(json, name))
+                context.At(name, [&] { ReadJson(member, *found, context); });
         });
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type: add FIELDS or a JsonTraits specialisation");
@@ -212,43 +230,38 @@ template <class T>
 void WriteJson(const T& value, Json& json) {
     if constexpr (requires { JsonTraits<T>::Write(value, json); }) {
         JsonTraits<T>::Write(value, json);
-    } else if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, std::string>) {
-        json = value;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        json::Set(json, value);
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        json::Set(json, static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        json::Set(json, static_cast<std::uint64_t>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        json::Set(json, value);
     } else if constexpr (std::is_enum_v<T>) {
-        json = static_cast<std::underlying_type_t<T>>(value);
+        WriteJson(static_cast<std::underlying_type_t<T>>(value), json);
     } else if constexpr (std::is_floating_point_v<T>) {
-        json = std::isfinite(value) ? value : T(0);
+        json::Set(json, static_cast<double>(value));
     } else if constexpr (std::is_same_v<T, Vector2>) {
-        json = Json::array({value.x, value.y});
+        json::SetFloats(json, &value.x, 2);
     } else if constexpr (std::is_same_v<T, Vector3>) {
-        json = Json::array({value.x, value.y, value.z});
+        json::SetFloats(json, &value.x, 3);
     } else if constexpr (std::is_same_v<T, Vector4>) {
-        json = Json::array({value.x, value.y, value.z, value.w});
+        json::SetFloats(json, &value.x, 4);
     } else if constexpr (std::is_same_v<T, Quaternion>) {
         const Vector3 degrees = Math::QuaternionToEuler(value);
-        json = Json::array({degrees.x, degrees.y, degrees.z});
+        json::SetFloats(json, &degrees.x, 3);
     } else if constexpr (std::is_same_v<T, Color>) {
-        json = Json::array({value.r, value.g, value.b, value.a});
+        json::SetFloats(json, &value.r, 4);
     } else if constexpr (detail::IsStdVector<T>::value) {
-        json = Json::array();
-        for (const auto& element : value) {
-            Json item;
-            WriteJson(element, item);
-            json.push_back(std::move(item));
-        }
+        json::SetArray(json);
+        for (const auto& element : value) WriteJson(element, json::Append(json));
     } else if constexpr (HasFields<T>) {
-        json = Json::object();
-        value.VisitFields([&](const char* name, const auto& member) { WriteJson(member, json[name]); });
+        json::SetObject(json);
+        value.VisitFields([&](const char* name, const auto& member) { WriteJson(member, json::Member(json, name)); });
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type: add FIELDS or a JsonTraits specialisation");
     }
-}
-
-template <class T>
-Json ToJson(const T& value) {
-    Json json;
-    WriteJson(value, json);
-    return json;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "core/helpers/Logger.h"
 #include "inventory/data/ItemDbModel.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 

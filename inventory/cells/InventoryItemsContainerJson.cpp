@@ -1,5 +1,6 @@
 // The saved form of a container and its items.
 #include "inventory/cells/InventoryItemsContainer.h"
+#include "engine/serialization/Json.h"
 
 namespace engine {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/helpers/Format.h"
-#include "engine/app/Assets.h"
+#include "inventory/data/AssetOrInline.h"
 #include "inventory/data/ItemData.h"
 
 namespace game {
@@ -75,21 +75,21 @@ public:
     // Reads and checks the asset; throws DataError. Leaves the data base as it was on failure.
     void Load(std::string_view relativePath) {
         const std::string file(relativePath);
-        const Json document = Assets::LoadJson(relativePath);
-        ReadContext context(file);
-        if (!document.is_object() || !document.contains("datas") || !document["datas"].is_array())
-            context.Fail("expected an object with an array \"datas\"");
         std::vector<Entry> datas;
-        const Json& list = document["datas"];
-        context.At("datas", [&] {
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                context.At(i, [&] {
-                    auto entry = std::make_shared<T>();
-                    ReadJson(*entry, list[i], context);
-                    if constexpr (std::is_base_of_v<ItemData, T>) entry->Prepare();
-                    datas.push_back(std::move(entry));
-                });
-            }
+        ReadAssetFile(file, &datas, [](void* target, const Json& document, ReadContext& context) {
+            auto& read = *static_cast<std::vector<Entry>*>(target);
+            const Json* list = engine::json::Find(document, "datas");
+            if (!list || !engine::json::IsArray(*list)) context.Fail("expected an object with an array \"datas\"");
+            context.At("datas", [&] {
+                for (std::size_t i = 0; i < engine::json::Size(*list); ++i) {
+                    context.At(i, [&] {
+                        auto entry = std::make_shared<T>();
+                        ReadJson(*entry, engine::json::At(*list, i), context);
+                        if constexpr (std::is_base_of_v<ItemData, T>) entry->Prepare();
+                        read.push_back(std::move(entry));
+                    });
+                }
+            });
         });
         CheckIdentifiers(datas, file);
         CheckEntries(datas, file);

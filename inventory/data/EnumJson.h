@@ -14,8 +14,8 @@ namespace game {
 
 template <NamedEnum E>
 void ReadEnumNameOrNumber(E& value, const Json& json, ReadContext& context) {
-    if (json.is_string()) {
-        const auto name = json.get<std::string>();
+    if (const std::string* text = engine::json::StringOf(json)) {
+        const std::string& name = *text;
         const auto parsed = EnumParse<E>(name);
         if (!parsed) context.Fail("\"" + name + "\" is no " + TypeNameOf<E>() + " member");
         value = *parsed;
@@ -37,7 +37,7 @@ void ReadEnumNameOrNumber(E& value, const Json& json, ReadContext& context) {
             ::game::ReadEnumNameOrNumber(value, json, context);                                   \
         }                                                                                         \
         static void Write(const ::game::Type& value, Json& json) {                                \
-            json = static_cast<std::underlying_type_t<::game::Type>>(value);                      \
+            WriteJson(static_cast<std::underlying_type_t<::game::Type>>(value), json);            \
         }                                                                                         \
     };                                                                                            \
     }

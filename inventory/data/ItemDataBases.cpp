@@ -5,6 +5,7 @@
 #include <map>
 
 #include "services/localization/LocalizationKeyID.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 namespace {

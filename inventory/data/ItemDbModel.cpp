@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 

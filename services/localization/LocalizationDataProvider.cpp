@@ -1,6 +1,7 @@
 #include "services/localization/LocalizationDataProvider.h"
 
 #include "engine/app/Assets.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/app/Assets.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 

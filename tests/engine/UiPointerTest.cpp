@@ -14,21 +14,21 @@ using namespace engine;
 using namespace uitest;
 
 namespace {
-using Log = std::vector<std::string>;
+using PointerLog = std::vector<std::string>;
 
-PointerRecorder* Record(GameObject* object, const std::shared_ptr<Log>& log) {
+PointerRecorder* Record(GameObject* object, const std::shared_ptr<PointerLog>& log) {
     auto* recorder = object->AddComponent<PointerRecorder>();
     recorder->log = log;
     return recorder;
 }
 
-bool Has(const Log& log, const std::string& entry) { return std::find(log.begin(), log.end(), entry) != log.end(); }
+bool Has(const PointerLog& log, const std::string& entry) { return std::find(log.begin(), log.end(), entry) != log.end(); }
 }  // namespace
 
 TEST(UiPointer, SortingOverrideLiftsAnElementAboveAnOverlay) {
     TestEngine test;
     test.EmptyScene();
-    auto log = std::make_shared<Log>();
+    auto log = std::make_shared<PointerLog>();
     GameObject* base = MakeCanvas("Base", 0);
     GameObject* overlay = MakeCanvas("Overlay", 50);
     GameObject* button = MakeElement("Button", base, 100, 100, 200, 100);
@@ -65,7 +65,7 @@ TEST(UiPointer, DisabledRaycasterTakesItsCanvasOutOfHitTesting) {
 TEST(UiPointer, LaterSiblingIsHitFirstAndGroupsThatDoNotBlockPassThrough) {
     TestEngine test;
     test.EmptyScene();
-    auto log = std::make_shared<Log>();
+    auto log = std::make_shared<PointerLog>();
     GameObject* canvas = MakeCanvas();
     GameObject* under = MakeElement("Under", canvas, 0, 0, 400, 400);
     GameObject* over = MakeElement("Over", canvas, 0, 0, 400, 400);
@@ -104,19 +104,19 @@ TEST(UiPointer, RotatedElementIsHitInsideItsTurnedRectangleOnly) {
 TEST(UiPointer, ClickGoesToTheNearestHandlerUpTheHierarchy) {
     TestEngine test;
     test.EmptyScene();
-    auto log = std::make_shared<Log>();
+    auto log = std::make_shared<PointerLog>();
     GameObject* canvas = MakeCanvas();
     GameObject* card = MakeElement("Card", canvas, 0, 0, 400, 400);
     MakeElement("Label", card, 10, 10, 100, 30);
     Record(card, log);
     EXPECT_TRUE(EventSystem::Click("/Canvas/Card/Label"));
-    EXPECT_EQ(*log, (Log{"enter:Card:0", "down:Card:0", "up:Card:0", "click:Card:0"}));
+    EXPECT_EQ(*log, (PointerLog{"enter:Card:0", "down:Card:0", "up:Card:0", "click:Card:0"}));
 }
 
 TEST(UiPointer, ReleaseElsewhereIsNoClick) {
     TestEngine test;
     test.EmptyScene();
-    auto log = std::make_shared<Log>();
+    auto log = std::make_shared<PointerLog>();
     GameObject* canvas = MakeCanvas();
     Record(MakeElement("A", canvas, 0, 0, 100, 100), log)->withDrag = false;
     EventSystem::Down({50, 50}, 3);
@@ -155,7 +155,7 @@ TEST(UiPointer, FirstPointerOwnsTheWidgetUntilReleased) {
 TEST(UiPointer, DragBeginsPastTheThresholdAndReportsDeltas) {
     TestEngine test;
     test.EmptyScene();
-    auto log = std::make_shared<Log>();
+    auto log = std::make_shared<PointerLog>();
     GameObject* canvas = MakeCanvas();
     PointerRecorder* recorder = Record(MakeElement("Pad", canvas, 0, 0, 1000, 1000), log);
     EventSystem::Down({100, 100}, 5);
@@ -164,7 +164,7 @@ TEST(UiPointer, DragBeginsPastTheThresholdAndReportsDeltas) {
     EventSystem::Move({120, 100}, 5);
     EventSystem::Move({120, 130}, 5);
     EventSystem::Up({120, 130}, 5);
-    EXPECT_EQ(*log, (Log{"enter:Pad:5", "down:Pad:5", "begindrag:Pad:5", "drag:Pad:5", "drag:Pad:5", "up:Pad:5",
+    EXPECT_EQ(*log, (PointerLog{"enter:Pad:5", "down:Pad:5", "begindrag:Pad:5", "drag:Pad:5", "drag:Pad:5", "up:Pad:5",
                          "click:Pad:5", "enddrag:Pad:5", "exit:Pad:5"}));
     EXPECT_EQ(recorder->dragDeltas, (std::vector<Vector2>{{16, 0}, {0, 30}}));
 }
@@ -172,7 +172,7 @@ TEST(UiPointer, DragBeginsPastTheThresholdAndReportsDeltas) {
 TEST(UiPointer, DragHelperMovesInStepsFromTheElementsCentre) {
     TestEngine test;
     test.EmptyScene();
-    auto log = std::make_shared<Log>();
+    auto log = std::make_shared<PointerLog>();
     GameObject* canvas = MakeCanvas();
     PointerRecorder* recorder = Record(MakeElement("Pad", canvas, 0, 0, 400, 400), log);
     EXPECT_TRUE(EventSystem::Drag("/Canvas/Pad", {100, -40}, 4, 2));
@@ -183,7 +183,7 @@ TEST(UiPointer, DragHelperMovesInStepsFromTheElementsCentre) {
 TEST(UiPointer, DraggingAParentCancelsTheClickOfThePressedChild) {
     TestEngine test;
     test.EmptyScene();
-    auto log = std::make_shared<Log>();
+    auto log = std::make_shared<PointerLog>();
     GameObject* canvas = MakeCanvas();
     GameObject* list = MakeElement("List", canvas, 0, 0, 1000, 1000);
     Record(list, log);
@@ -205,7 +205,7 @@ TEST(UiPointer, DraggingAParentCancelsTheClickOfThePressedChild) {
 TEST(UiPointer, EnterAndExitFollowThePointerAcrossElements) {
     TestEngine test;
     test.EmptyScene();
-    auto log = std::make_shared<Log>();
+    auto log = std::make_shared<PointerLog>();
     GameObject* canvas = MakeCanvas();
     GameObject* panel = MakeElement("Panel", canvas, 0, 0, 1000, 500, false);
     Record(panel, log);
@@ -214,7 +214,7 @@ TEST(UiPointer, EnterAndExitFollowThePointerAcrossElements) {
     EventSystem::Move({100, 100}, 0);
     EventSystem::Move({600, 100}, 0);
     EventSystem::Move({1500, 900}, 0);
-    EXPECT_EQ(*log, (Log{"enter:A:0", "enter:Panel:0", "exit:A:0", "enter:B:0", "exit:B:0", "exit:Panel:0"}));
+    EXPECT_EQ(*log, (PointerLog{"enter:A:0", "enter:Panel:0", "exit:A:0", "enter:B:0", "exit:B:0", "exit:Panel:0"}));
 }
 
 TEST(UiPointer, NonInteractableGroupStopsButtonsButStillBlocks) {
@@ -275,7 +275,7 @@ TEST(UiPointer, PressOutsideTheCanvasGoesToTheWorldOrIsReportedUnhandled) {
     test.EmptyScene();
     GameObject* canvas = MakeCanvas();
     MakeElement("Hud", canvas, 0, 0, 100, 100);
-    auto log = std::make_shared<Log>();
+    auto log = std::make_shared<PointerLog>();
     GameObject* rock = GameObject::Create("Rock");
     Record(rock, log);
     int unhandled = 0;

@@ -6,6 +6,7 @@
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/items/FishSavableData.h"
 #include "tests/support/TestEngine.h"
+#include "engine/serialization/Json.h"
 
 using namespace game;
 

@@ -10,6 +10,7 @@
 #include "inventory/data/RodExpirienceConfig.h"
 #include "tests/inventory/ItemDataTestSupport.h"
 #include "tests/support/TestEngine.h"
+#include "engine/serialization/Json.h"
 
 using namespace game;
 using namespace item_data_test;
