@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/serialization/Json.h"
 #include "inventory/RecordStorage.h"
 #include "inventory/items/FishSavableData.h"
 
