@@ -1,6 +1,6 @@
 #pragma once
 // The zones of the islands; numbered like the fishing locations.
-#include "inventory/data/EnumJson.h"
+#include "core/helpers/EnumJson.h"
 
 namespace game {
 

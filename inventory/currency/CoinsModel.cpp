@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 
 namespace game {
 namespace {

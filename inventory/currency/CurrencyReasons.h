@@ -1,6 +1,6 @@
 #pragma once
 // Why coins or pearls moved; analytics report the member names.
-#include "inventory/data/EnumJson.h"
+#include "core/helpers/EnumJson.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // is worth.
 #include <vector>
 
-#include "fishing/FishingEnums.h"
+#include "inventory/data/FishingEnums.h"
 #include "inventory/data/ItemData.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // Identifiers of items and their kinds. The item identifiers start at 1 and have no None.
-#include "inventory/data/EnumJson.h"
+#include "core/helpers/EnumJson.h"
 
 namespace game {
 

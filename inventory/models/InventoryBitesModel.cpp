@@ -1,7 +1,7 @@
 #include "inventory/models/InventoryBitesModel.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 #include "inventory/models/InventoryModel.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "inventory/models/InventoryModelBase.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 
 namespace game {
 

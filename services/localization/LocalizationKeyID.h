@@ -1,7 +1,7 @@
 #pragma once
 // The keys of every text the game shows; a language's text list holds key k at k - 1.
 // Fish, bait and zone names are the keys named like their identifier members.
-#include "inventory/data/EnumJson.h"
+#include "core/helpers/EnumJson.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The languages with texts; member names equal the device's language names.
-#include "inventory/data/EnumJson.h"
+#include "core/helpers/EnumJson.h"
 
 namespace game {
 

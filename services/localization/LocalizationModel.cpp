@@ -3,7 +3,7 @@
 #include "core/helpers/Logger.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/autosave/AutosaveController.h"
+#include "world/time/AutosaveController.h"
 #include "core/injection/InjectionSystem.h"
 #include "engine/app/Application.h"
 #include "engine/app/Assets.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Writes the queued records while switched on: the changed ones every SaveInterval seconds of
 // frame time and once when the game clock enters each listed hour; the changed and the late
-// ones when the application is paused, loses focus or quits.
+// ones when the application is paused, loses focus or quits. It lives beside the game clock
+// it reads, so the framework below knows no clock.
 #include <cstdint>
 
 #include "core/autosave/AutosaveModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Fishing identifiers that item definitions refer to.
-#include "inventory/data/EnumJson.h"
+#include "core/helpers/EnumJson.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "core/autosave/AutosaveController.h"
+#include "world/time/AutosaveController.h"
 
 #include <algorithm>
 

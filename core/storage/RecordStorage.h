@@ -1,5 +1,5 @@
 #pragma once
-// How the models of the inventory and services hand their saved records to the scene's
+// How models hand their saved records to the scene's
 // storage: track the record and overwrite it from its save file when there is one.
 #include "core/storage/DataBase.h"
 

@@ -1,4 +1,4 @@
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 
 #include "core/injection/ModelsSystem.h"
 #include "core/storage/StorageModel.h"
