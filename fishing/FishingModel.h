@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/math/Glm.h"
-#include "fishing/FishingEnums.h"
+#include "inventory/data/FishingEnums.h"
 #include "fishing/FishingTuning.h"
 #include "fishing/difficulty/PullDifficultyConfig.h"
 

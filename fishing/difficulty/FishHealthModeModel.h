@@ -1,7 +1,7 @@
 #pragma once
 // The hooked fish's health and the rhythm of the rod's hits. Nothing is saved; the rhythm
 // comes from the scene's asset (data/fishing/FishHealthModeModel.json).
-#include "fishing/FishingEnums.h"
+#include "inventory/data/FishingEnums.h"
 #include "inventory/data/AssetOrInline.h"
 
 namespace game {

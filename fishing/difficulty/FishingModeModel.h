@@ -1,7 +1,7 @@
 #pragma once
 // Which pull minigame runs and its test switches. Nothing is saved; the values come from
 // the scene's asset (data/fishing/FishingModeModel.json) and the developer panel changes them.
-#include "fishing/FishingEnums.h"
+#include "inventory/data/FishingEnums.h"
 #include "inventory/data/AssetOrInline.h"
 
 namespace game {

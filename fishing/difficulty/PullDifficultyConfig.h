@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "fishing/FishingEnums.h"
+#include "inventory/data/FishingEnums.h"
 #include "inventory/data/AssetOrInline.h"
 
 namespace game {

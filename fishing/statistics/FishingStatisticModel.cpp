@@ -6,7 +6,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/serialization/Json.h"
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 #include "inventory/items/FishSavableData.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // A trigger volume on the shore telling which location the player fishes from. Its forward
 // direction points at the water (the cast's automatic aim turns the player along it).
-#include "fishing/FishingEnums.h"
+#include "inventory/data/FishingEnums.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "inventory/currency/CoinsModel.h"
 #include "tests/fishing/FishingScene.h"
 #include "world/zones/ZoneModel.h"
-#include "world/zones/ZonesController.h"
-#include "world/zones/ZonesModel.h"
+#include "inventory/zones/ZonesController.h"
+#include "inventory/zones/ZonesModel.h"
 
 using namespace fishing_test;
 

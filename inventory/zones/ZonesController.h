@@ -4,7 +4,7 @@
 // zone locked.
 #include "core/controllers/IController.h"
 #include "inventory/currency/CoinsModel.h"
-#include "world/zones/ZonesModel.h"
+#include "inventory/zones/ZonesModel.h"
 
 namespace game {
 

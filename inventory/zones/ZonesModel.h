@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/storage/DataBase.h"
-#include "fishing/FishingEnums.h"
+#include "inventory/data/FishingEnums.h"
 #include "inventory/data/ZoneData.h"
 
 namespace game {

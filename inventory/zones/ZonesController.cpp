@@ -1,4 +1,4 @@
-#include "world/zones/ZonesController.h"
+#include "inventory/zones/ZonesController.h"
 
 #include "core/controllers/ControllerTable.h"
 #include "core/injection/ModelsSystem.h"

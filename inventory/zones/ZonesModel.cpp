@@ -1,11 +1,10 @@
-#include "world/zones/ZonesModel.h"
+#include "inventory/zones/ZonesModel.h"
 
 #include <algorithm>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "inventory/RecordStorage.h"
+#include "core/storage/RecordStorage.h"
 #include "inventory/data/ItemDbModel.h"
-#include "world/zones/ZoneModel.h"
 
 namespace game {
 
@@ -95,4 +94,3 @@ bool ZonesModel::Ask(const std::vector<Installed>& hooks, const ZoneData& zone) 
 }  // namespace game
 
 REGISTER_COMPONENT_AS(game::ZonesModel, "ZonesModel")
-REGISTER_COMPONENT_AS(game::ZoneModel, "ZoneModel")
