@@ -2,4 +2,4 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT_AS(game::GivingFishModel, "GivingFishModel")
+REGISTER_COMPONENT(game::GivingFishModel)

@@ -9,6 +9,6 @@ void AutosaveModel::Save() {
     OnSave.Invoke();
 }
 
-REGISTER_COMPONENT_AS(AutosaveModel, "AutosaveModel")
+REGISTER_COMPONENT(AutosaveModel)
 
 }  // namespace game

@@ -19,6 +19,6 @@ void ControllersModel::RemoveTutorialModificator() {
     ApplyModificator(std::move(empty));
 }
 
-REGISTER_COMPONENT_AS(ControllersModel, "ControllersModel")
+REGISTER_COMPONENT(ControllersModel)
 
 }  // namespace game

@@ -292,6 +292,6 @@ void ControllersSystem::ApplyModificatorHandler(const std::shared_ptr<Modificato
         throw std::logic_error("a modificator of an unknown kind: " + modificator->ToString());
 }
 
-REGISTER_COMPONENT_AS(ControllersSystem, "ControllersSystem")
+REGISTER_COMPONENT(ControllersSystem)
 
 }  // namespace game

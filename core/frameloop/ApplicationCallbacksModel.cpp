@@ -17,6 +17,6 @@ void ApplicationCallbacksModel::OnApplicationPause(bool paused) {
     if (ApplicationPause.HasListeners()) ApplicationPause.Invoke(paused);
 }
 
-REGISTER_COMPONENT_AS(ApplicationCallbacksModel, "ApplicationCallbacksModel")
+REGISTER_COMPONENT(ApplicationCallbacksModel)
 
 }  // namespace game

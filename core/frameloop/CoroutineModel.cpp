@@ -25,6 +25,6 @@ RoutineHandle CoroutineModel::GetCoroutine(int id) const {
     return found == _coroutines.end() ? RoutineHandle{} : found->second;
 }
 
-REGISTER_COMPONENT_AS(CoroutineModel, "CoroutineModel")
+REGISTER_COMPONENT(CoroutineModel)
 
 }  // namespace game

@@ -12,6 +12,6 @@ void GameUpdateModel::LateUpdate() {
     if (OnLateUpdate.HasListeners()) OnLateUpdate.Invoke();
 }
 
-REGISTER_COMPONENT_AS(GameUpdateModel, "GameUpdateModel")
+REGISTER_COMPONENT(GameUpdateModel)
 
 }  // namespace game

@@ -15,6 +15,6 @@ void ObjectResetter::OnEnable() {
         if (auto* resettable = dynamic_cast<IResettable*>(handle.Get())) resettable->ResetObject();
 }
 
-REGISTER_COMPONENT_AS(ObjectResetter, "ObjectResetter")
+REGISTER_COMPONENT(ObjectResetter)
 
 }  // namespace game

@@ -8,6 +8,6 @@ void Starter::OnEnable() {
     if (!_onEnable.Empty()) _onEnable.Invoke();
 }
 
-REGISTER_COMPONENT_AS(Starter, "Starter")
+REGISTER_COMPONENT(Starter)
 
 }  // namespace game

@@ -12,6 +12,6 @@ void State::Activate(bool activate) {
     if (!calls.Empty()) calls.Invoke();
 }
 
-REGISTER_COMPONENT_AS(State, "State", OPERATION(State, Activate))
+REGISTER_COMPONENT(State, OPERATION(State, Activate))
 
 }  // namespace game

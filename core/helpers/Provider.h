@@ -7,7 +7,7 @@
 //     class LayersProvider : public Provider<LayerID, Handle<Transform>> {
 //         using Base = Provider<LayerID, Handle<Transform>>;
 //     public: FIELDS_EXTEND(LayersProvider, Base) };
-//     REGISTER_COMPONENT_AS(game::LayersProvider, "LayersProvider")
+//     REGISTER_COMPONENT(game::LayersProvider)
 // ProviderScriptable<Key,Value>: the same over a plain data object (an asset).
 // ProviderScriptableNew<Key,Value>: each subclass decides how it finds the entry.
 // MapperBase<Key,Value>: values registered in code by key; a missing key answers none.

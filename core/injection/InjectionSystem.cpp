@@ -70,7 +70,7 @@ void InjectionSystem::Inject(Injectable& object) {
     }
 }
 
-REGISTER_COMPONENT_AS(InjectionSystem, "InjectionSystem")
+REGISTER_COMPONENT(InjectionSystem)
 
 }  // namespace game
 

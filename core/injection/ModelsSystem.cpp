@@ -53,7 +53,7 @@ Component* ModelsSystem::FirstOfType(const std::string& typeName) {
     return nullptr;
 }
 
-REGISTER_COMPONENT_AS(ModelsSystem, "ModelsSystem")
+REGISTER_COMPONENT(ModelsSystem)
 
 }  // namespace game
 

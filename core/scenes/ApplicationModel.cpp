@@ -21,6 +21,6 @@ void ApplicationModel::FullRestart() {
     GameRestart::Restart(GetStorageModel(), scene->Name());
 }
 
-REGISTER_COMPONENT_AS(ApplicationModel, "ApplicationModel", OPERATION(ApplicationModel, FullRestart))
+REGISTER_COMPONENT(ApplicationModel, OPERATION(ApplicationModel, FullRestart))
 
 }  // namespace game

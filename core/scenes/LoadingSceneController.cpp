@@ -50,6 +50,6 @@ void LoadingSceneController::OnLevelFinishedLoading(Scene* scene, LoadSceneMode)
     if (LoadingView* view = loadingView.Get()) view->Loaded();
 }
 
-REGISTER_COMPONENT_AS(LoadingSceneController, "LoadingSceneController")
+REGISTER_COMPONENT(LoadingSceneController)
 
 }  // namespace game

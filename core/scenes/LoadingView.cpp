@@ -19,6 +19,6 @@ void LoadingView::Update() {
     if (_loadedFor >= _hideAfterLoaded) GetGameObject().SetActive(false);
 }
 
-REGISTER_COMPONENT_AS(LoadingView, "LoadingView")
+REGISTER_COMPONENT(LoadingView)
 
 }  // namespace game

@@ -11,6 +11,6 @@ void PerformanceStartCheckModel::SetPerformanceChecked(bool checked) {
     if (checked) OnPerformanceChecked.Invoke();
 }
 
-REGISTER_COMPONENT_AS(PerformanceStartCheckModel, "PerformanceStartCheckModel")
+REGISTER_COMPONENT(PerformanceStartCheckModel)
 
 }  // namespace game

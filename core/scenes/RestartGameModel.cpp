@@ -4,6 +4,6 @@
 
 namespace game {
 
-REGISTER_COMPONENT_AS(RestartGameModel, "RestartGameModel", OPERATION(RestartGameModel, RestartGame))
+REGISTER_COMPONENT(RestartGameModel, OPERATION(RestartGameModel, RestartGame))
 
 }  // namespace game

@@ -260,6 +260,6 @@ void StorageModel::RecordDestroyed(DataBase& record) {
     _lateSavable.Remove(&record);
 }
 
-REGISTER_COMPONENT_AS(StorageModel, "StorageModel")
+REGISTER_COMPONENT(StorageModel)
 
 }  // namespace game

@@ -10,6 +10,6 @@ Transform* LayersProvider::LayerOf(LayerID id) const {
     return _data[static_cast<std::size_t>(index)].Get();
 }
 
-REGISTER_COMPONENT_AS(LayersProvider, "LayersProvider")
+REGISTER_COMPONENT(LayersProvider)
 
 }  // namespace game

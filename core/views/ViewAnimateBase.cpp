@@ -20,7 +20,7 @@ void ViewAnimateBase::Hide() {
     _Hide();
 }
 
-REGISTER_COMPONENT_AS(ViewAnimateBase, "ViewAnimateBase", OPERATION(ViewAnimateBase, _Show),
+REGISTER_COMPONENT(ViewAnimateBase, OPERATION(ViewAnimateBase, _Show),
                       OPERATION(ViewAnimateBase, _Hide))
 
 }  // namespace game

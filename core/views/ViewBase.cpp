@@ -4,6 +4,6 @@
 
 namespace game {
 
-REGISTER_COMPONENT_AS(ViewBase, "ViewBase", OPERATION(ViewBase, Show), OPERATION(ViewBase, Hide))
+REGISTER_COMPONENT(ViewBase, OPERATION(ViewBase, Show), OPERATION(ViewBase, Hide))
 
 }  // namespace game

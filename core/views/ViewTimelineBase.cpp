@@ -4,6 +4,6 @@
 
 namespace game {
 
-REGISTER_COMPONENT_AS(ViewTimelineBase, "ViewTimelineBase", OPERATION(ViewTimelineBase, Hide))
+REGISTER_COMPONENT(ViewTimelineBase, OPERATION(ViewTimelineBase, Hide))
 
 }  // namespace game

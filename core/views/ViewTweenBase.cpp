@@ -12,6 +12,6 @@ void ViewTweenBase::PlayAnimation() {
     Tweens::Scale(transform, 1.0f, animationSettings.animationTime)->SetEase(animationSettings.ease);
 }
 
-REGISTER_COMPONENT_AS(ViewTweenBase, "ViewTweenBase", OPERATION(ViewTweenBase, PlayAnimation))
+REGISTER_COMPONENT(ViewTweenBase, OPERATION(ViewTweenBase, PlayAnimation))
 
 }  // namespace game

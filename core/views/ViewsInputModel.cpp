@@ -16,6 +16,6 @@ void ViewsInputModel::BlockTouchInput(CanvasGroup* group, bool block) {
     group->SetInteractable(!block);
 }
 
-REGISTER_COMPONENT_AS(ViewsInputModel, "ViewsInputModel")
+REGISTER_COMPONENT(ViewsInputModel)
 
 }  // namespace game

@@ -1,17 +1,20 @@
 #pragma once
-// The views table, fixed in code: one row per ViewConfigID (1 to 55) with the template's
-// ViewID, the view type, the controller type (none for Dot) and the layer.
+// The views table of core/views/ViewsTable.h: one row per ViewConfigID (1 to 55) with the
+// template's ViewID, the view type, the controller type (none for Dot) and the layer.
 #include <array>
 #include <optional>
 
 #include "core/helpers/Provider.h"
 #include "core/views/ViewConfigData.h"
+#include "core/views/ViewsTable.h"
 
 namespace game {
 
 class ViewsMapper : public Behaviour, public IMap<ViewConfigID, ViewConfigData> {
 public:
-    static constexpr std::size_t RowCount = 55;
+#define FG_VIEWS_COUNT_ROW(...) +1
+    static constexpr std::size_t RowCount = 0 FG_VIEWS_TABLE(FG_VIEWS_COUNT_ROW, _);
+#undef FG_VIEWS_COUNT_ROW
 
     // Every row in ViewConfigID order.
     static const std::array<ViewConfigData, RowCount>& Datas();

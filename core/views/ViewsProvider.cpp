@@ -16,6 +16,6 @@ std::string ViewsProvider::DefaultTemplateOf(ViewID id) {
     return "views/" + std::string(EnumName(id));
 }
 
-REGISTER_COMPONENT_AS(ViewsProvider, "ViewsProvider")
+REGISTER_COMPONENT(ViewsProvider)
 
 }  // namespace game

@@ -23,6 +23,6 @@ void ViewsStateModel::CheckScreenIsBlocked() {
     OnScreenIsBlockedChanged.Invoke();
 }
 
-REGISTER_COMPONENT_AS(ViewsStateModel, "ViewsStateModel")
+REGISTER_COMPONENT(ViewsStateModel)
 
 }  // namespace game

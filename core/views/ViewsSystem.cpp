@@ -406,6 +406,6 @@ bool ViewsSystem::ValidateViewsSafeArea(bool showPopup, bool forceShowPopupOnErr
     return allFound;
 }
 
-REGISTER_COMPONENT_AS(ViewsSystem, "ViewsSystem")
+REGISTER_COMPONENT(ViewsSystem)
 
 }  // namespace game

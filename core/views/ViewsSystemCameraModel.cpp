@@ -18,6 +18,6 @@ void ViewsSystemCameraModel::Hide(CanvasGroup* group) {
     group->SetAlpha(0);
 }
 
-REGISTER_COMPONENT_AS(ViewsSystemCameraModel, "ViewsSystemCameraModel")
+REGISTER_COMPONENT(ViewsSystemCameraModel)
 
 }  // namespace game

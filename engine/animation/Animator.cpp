@@ -368,4 +368,4 @@ void Animator::Tick(float seconds) {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Animator, "Animator")
+REGISTER_COMPONENT(engine::Animator)

@@ -25,4 +25,4 @@ void AudioListener::OnDisable() { std::erase(Engine::Current().GetSystem<Listene
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::AudioListener, "AudioListener")
+REGISTER_COMPONENT(engine::AudioListener)

@@ -119,5 +119,5 @@ void AudioSource::OnDisable() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::AudioSource, "AudioSource", OPERATION(engine::AudioSource, Play),
+REGISTER_COMPONENT(engine::AudioSource, OPERATION(engine::AudioSource, Play),
                       OPERATION(engine::AudioSource, Stop))

@@ -2,4 +2,4 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT_AS(engine::PooledObject, "PooledObject")
+REGISTER_COMPONENT(engine::PooledObject)

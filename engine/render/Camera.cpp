@@ -160,4 +160,4 @@ void Camera::OnDestroy() { RenderState::Remove(State().cameras, this); }
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Camera, "Camera", OPERATION(engine::Camera, Render))
+REGISTER_COMPONENT(engine::Camera, OPERATION(engine::Camera, Render))

@@ -22,4 +22,4 @@ void Light::OnDestroy() { RenderState::Remove(Engine::Current().GetRender().ligh
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Light, "Light")
+REGISTER_COMPONENT(engine::Light)

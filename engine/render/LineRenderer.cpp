@@ -30,4 +30,4 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::LineRenderer, "LineRenderer")
+REGISTER_COMPONENT(engine::LineRenderer)

@@ -2,4 +2,4 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT_AS(engine::MeshRenderer, "MeshRenderer")
+REGISTER_COMPONENT(engine::MeshRenderer)

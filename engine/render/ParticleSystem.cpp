@@ -101,5 +101,5 @@ void ParticleSystem::Update() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::ParticleSystem, "ParticleSystem", OPERATION(engine::ParticleSystem, Play),
+REGISTER_COMPONENT(engine::ParticleSystem, OPERATION(engine::ParticleSystem, Play),
                       OPERATION(engine::ParticleSystem, Clear))

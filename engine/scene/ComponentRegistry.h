@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -110,6 +111,15 @@ OperationCall MakeOperation(R (C::*method)(A)) {
     };
 }
 
+// "game::FishingZone" -> "FishingZone".
+constexpr const char* UnqualifiedName(const char* name) {
+    const char* last = name;
+    for (const char* c = name; *c; ++c)
+        if (*c == ':') last = c + 1;
+    return last;
+}
+static_assert(std::string_view(UnqualifiedName("game::FishingZone")) == "FishingZone");
+
 template <class T>
 bool RegisterType(const char* name, std::vector<std::pair<std::string, OperationCall>> operations) {
     ComponentType type;
@@ -141,14 +151,15 @@ bool RegisterType(const char* name, std::vector<std::pair<std::string, Operation
 }  // namespace detail
 }  // namespace engine
 
-// Registers a component type under its class name, with its named operations:
-//     REGISTER_COMPONENT(FishingZone, OPERATION(FishingZone, Refill));
+// Registers a component type under its class name without namespaces, with its named operations:
+//     REGISTER_COMPONENT(game::FishingZone, OPERATION(game::FishingZone, Refill))   // "FishingZone"
 // Fields come from the class's FIELDS list. Put it in the class's .cpp file.
 #define OPERATION(Type, Method) \
     std::pair<std::string, ::engine::OperationCall> { #Method, ::engine::detail::MakeOperation < Type>(&Type::Method) }
 #define FG_REGISTER_NAME2(a, b) a##b
 #define FG_REGISTER_NAME(a, b) FG_REGISTER_NAME2(a, b)
-#define REGISTER_COMPONENT(Type, ...) REGISTER_COMPONENT_AS(Type, #Type __VA_OPT__(, ) __VA_ARGS__)
+#define REGISTER_COMPONENT(Type, ...) \
+    REGISTER_COMPONENT_AS(Type, ::engine::detail::UnqualifiedName(#Type) __VA_OPT__(, ) __VA_ARGS__)
 // The same under a name other than the class's spelling (a class inside a namespace).
 #define REGISTER_COMPONENT_AS(Type, Name, ...)                                                                    \
     namespace {                                                                                                   \

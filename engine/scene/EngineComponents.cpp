@@ -2,4 +2,4 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
 
-REGISTER_COMPONENT_AS(engine::Transform, "Transform")
+REGISTER_COMPONENT(engine::Transform)

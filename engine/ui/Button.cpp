@@ -37,4 +37,4 @@ void Button::Update() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Button, "Button", OPERATION(engine::Button, Press))
+REGISTER_COMPONENT(engine::Button, OPERATION(engine::Button, Press))

@@ -64,4 +64,4 @@ void Canvas::OnDisable() { UiSystem::Current().Unregister(this); }
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Canvas, "Canvas")
+REGISTER_COMPONENT(engine::Canvas)

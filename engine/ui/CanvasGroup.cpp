@@ -24,4 +24,4 @@ CanvasGroup::Inherited CanvasGroup::Of(const GameObject& object) {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::CanvasGroup, "CanvasGroup")
+REGISTER_COMPONENT(engine::CanvasGroup)

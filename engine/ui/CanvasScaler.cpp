@@ -19,4 +19,4 @@ float CanvasScaler::ComputeScale(const Vector2& screen) const {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::CanvasScaler, "CanvasScaler")
+REGISTER_COMPONENT(engine::CanvasScaler)

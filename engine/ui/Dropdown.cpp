@@ -101,4 +101,4 @@ void Dropdown::OnDisable() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Dropdown, "Dropdown", OPERATION(engine::Dropdown, Show), OPERATION(engine::Dropdown, Hide))
+REGISTER_COMPONENT(engine::Dropdown, OPERATION(engine::Dropdown, Show), OPERATION(engine::Dropdown, Hide))

@@ -2,4 +2,4 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT_AS(engine::GraphicRaycaster, "GraphicRaycaster")
+REGISTER_COMPONENT(engine::GraphicRaycaster)

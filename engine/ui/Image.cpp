@@ -32,4 +32,4 @@ Rect Image::FilledRect() const {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Image, "Image")
+REGISTER_COMPONENT(engine::Image)

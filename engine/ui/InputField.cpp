@@ -115,4 +115,4 @@ void InputField::OnDisable() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::InputField, "InputField")
+REGISTER_COMPONENT(engine::InputField)

@@ -185,8 +185,8 @@ void ContentSizeFitter::Fit() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::HorizontalLayoutGroup, "HorizontalLayoutGroup")
-REGISTER_COMPONENT_AS(engine::VerticalLayoutGroup, "VerticalLayoutGroup")
-REGISTER_COMPONENT_AS(engine::GridLayoutGroup, "GridLayoutGroup")
-REGISTER_COMPONENT_AS(engine::ContentSizeFitter, "ContentSizeFitter")
-REGISTER_COMPONENT_AS(engine::LayoutElement, "LayoutElement")
+REGISTER_COMPONENT(engine::HorizontalLayoutGroup)
+REGISTER_COMPONENT(engine::VerticalLayoutGroup)
+REGISTER_COMPONENT(engine::GridLayoutGroup)
+REGISTER_COMPONENT(engine::ContentSizeFitter)
+REGISTER_COMPONENT(engine::LayoutElement)

@@ -141,4 +141,4 @@ void RectTransform::OnParentChanged() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::RectTransform, "RectTransform")
+REGISTER_COMPONENT(engine::RectTransform)

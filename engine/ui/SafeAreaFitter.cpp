@@ -30,4 +30,4 @@ void SafeAreaFitter::Update() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::SafeAreaFitter, "SafeAreaFitter")
+REGISTER_COMPONENT(engine::SafeAreaFitter)

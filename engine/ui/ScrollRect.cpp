@@ -228,4 +228,4 @@ void ScrollRect::LateUpdate() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::ScrollRect, "ScrollRect")
+REGISTER_COMPONENT(engine::ScrollRect)

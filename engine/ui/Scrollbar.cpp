@@ -73,4 +73,4 @@ void Scrollbar::OnDrag(PointerEventData& eventData) {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Scrollbar, "Scrollbar")
+REGISTER_COMPONENT(engine::Scrollbar)

@@ -90,4 +90,4 @@ void Slider::OnDrag(PointerEventData& eventData) {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Slider, "Slider")
+REGISTER_COMPONENT(engine::Slider)

@@ -80,4 +80,4 @@ float Text::PreferredHeight() const {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::Text, "Text")
+REGISTER_COMPONENT(engine::Text)

@@ -78,5 +78,5 @@ void Toggle::OnDisable() {
 
 }  // namespace engine
 
-REGISTER_COMPONENT_AS(engine::ToggleGroup, "ToggleGroup")
-REGISTER_COMPONENT_AS(engine::Toggle, "Toggle")
+REGISTER_COMPONENT(engine::ToggleGroup)
+REGISTER_COMPONENT(engine::Toggle)

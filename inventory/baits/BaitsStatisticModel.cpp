@@ -27,4 +27,4 @@ long long BaitsStatisticModel::AddedToInventoryCount() const {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::BaitsStatisticModel, "BaitsStatisticModel")
+REGISTER_COMPONENT(game::BaitsStatisticModel)

@@ -20,7 +20,6 @@ void InventoryItemsContainer::AddCell() {
 }
 
 void InventoryItemsContainer::OnLoad(const ItemDbModel* itemDb) {
-    if (!itemDb) itemDb = ItemDbModel::Find();
     for (auto& cell : _cells) {
         if (cell->HasItemID()) {
             InventoryItem& item = *cell->Item();
@@ -86,14 +85,12 @@ bool InventoryItemsContainer::TryAddItem(const InventoryItem& item, int& left) {
     return false;
 }
 
-bool InventoryItemsContainer::TryAddItem(BaitID bait, int count, int& left) {
-    const ItemDbModel* itemDb = ItemDbModel::Find();
+bool InventoryItemsContainer::TryAddItem(BaitID bait, int count, int& left, const ItemDbModel* itemDb) {
     auto definition = itemDb ? itemDb->GetBaitData(bait) : nullptr;
     return TryAddItem(InventoryItem(definition, count), left);
 }
 
-bool InventoryItemsContainer::TryAddItem(BoosterID booster, int count, int& left) {
-    const ItemDbModel* itemDb = ItemDbModel::Find();
+bool InventoryItemsContainer::TryAddItem(BoosterID booster, int count, int& left, const ItemDbModel* itemDb) {
     auto definition = itemDb ? itemDb->GetBoosterData(booster) : nullptr;
     return TryAddItem(InventoryItem(definition, count), left);
 }

@@ -25,16 +25,17 @@ public:
     void Init();
     // Appends an empty cell, listens to it, raises OnChanged.
     void AddCell();
-    // Finds each saved item's definition again by id and kind and lets cells listen.
-    // Without a data base the scene's ItemDbModel is used.
-    void OnLoad(const ItemDbModel* itemDb = nullptr);
+    // Finds each saved item's definition again by id and kind in the owning model's item
+    // data base and lets cells listen. Without a data base items keep no definition.
+    void OnLoad(const ItemDbModel* itemDb);
 
     bool CanAddItem(const ItemData& definition, int count) const;
     // Adds copies of the item; false with `left` units that found no room. Nothing happens
     // for a count of 0 or less (true for 0) or an item without definition (false).
     bool TryAddItem(const InventoryItem& item, int& left);
-    bool TryAddItem(BaitID bait, int count, int& left);
-    bool TryAddItem(BoosterID booster, int count, int& left);
+    // The same for a bait or booster looked up in the owning model's item data base.
+    bool TryAddItem(BaitID bait, int count, int& left, const ItemDbModel* itemDb);
+    bool TryAddItem(BoosterID booster, int count, int& left, const ItemDbModel* itemDb);
     // Takes units of the id from the cells in order; false with `left` units missing.
     bool TryRemoveItem(std::string_view itemID, int count, int& left);
     bool TryRemoveItemInCell(int index, int count, int& left);

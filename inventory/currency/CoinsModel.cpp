@@ -42,4 +42,4 @@ void CoinsModel::RemoveAll() {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::CoinsModel, "CoinsModel")
+REGISTER_COMPONENT(game::CoinsModel)

@@ -37,4 +37,4 @@ void PearlsModel::RemoveAll() {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::PearlsModel, "PearlsModel")
+REGISTER_COMPONENT(game::PearlsModel)

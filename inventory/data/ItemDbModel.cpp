@@ -92,4 +92,4 @@ bool ItemDbModel::IsValidCheck() const {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::ItemDbModel, "ItemDbModel")
+REGISTER_COMPONENT(game::ItemDbModel)

@@ -5,18 +5,18 @@
 namespace game {
 
 bool BoostersModel::TryAddBooster(BoosterID id, int count, int& left) {
-    const bool added = ItemsContainer().TryAddItem(id, count, left);
+    const bool added = ItemsContainer().TryAddItem(id, count, left, ItemDb());
     OnAddBooster.Invoke(id, count - left);
     return added;
 }
 
 bool BoostersModel::AddBooster(BoosterID id, int count) {
     int left = 0;
-    const bool added = ItemsContainer().TryAddItem(id, count, left);
+    const bool added = ItemsContainer().TryAddItem(id, count, left, ItemDb());
     OnAddBooster.Invoke(id, count - left);
     return added;
 }
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::BoostersModel, "BoostersModel")
+REGISTER_COMPONENT(game::BoostersModel)

@@ -16,7 +16,7 @@ void InventoryBitesModel::EnableStep() {
 }
 
 bool InventoryBitesModel::TryAddBite(BaitID id, int count, int& left) {
-    const bool added = ItemsContainer().TryAddItem(id, count, left);
+    const bool added = ItemsContainer().TryAddItem(id, count, left, ItemDb());
     const int entered = count - left;
     if (entered > 0) OnAddedBait.Invoke(id, entered);
     return added;
@@ -24,7 +24,7 @@ bool InventoryBitesModel::TryAddBite(BaitID id, int count, int& left) {
 
 bool InventoryBitesModel::TryAddBite(BaitID id) {
     int left = 0;
-    const bool added = ItemsContainer().TryAddItem(id, 1, left);
+    const bool added = ItemsContainer().TryAddItem(id, 1, left, ItemDb());
     if (added) OnAddedBait.Invoke(id, 1);
     return added;
 }
@@ -60,4 +60,4 @@ int InventoryBitesModel::GetOpenCellCost() const { return NextCellCost(openCells
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::InventoryBitesModel, "InventoryBitesModel")
+REGISTER_COMPONENT(game::InventoryBitesModel)

@@ -41,4 +41,4 @@ int InventoryModel::GetOpenCellCost() const { return NextCellCost(openCellsConfi
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::InventoryModel, "InventoryModel")
+REGISTER_COMPONENT(game::InventoryModel)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "core/storage/RecordStorage.h"
+#include "inventory/data/ItemDbModel.h"
 
 namespace game {
 
@@ -9,6 +10,8 @@ void InventoryModelBase::Data::Initialize() {
     if (_changedToken) ItemsContainer.OnChanged.Unsubscribe(_changedToken);
     _changedToken = ItemsContainer.OnChanged.Subscribe([this] { ChangeData(); });
 }
+
+const ItemDbModel* InventoryModelBase::ItemDb() { return ItemDbModel::Find(); }
 
 void InventoryModelBase::OnEnable() { EnableStep(); }
 
@@ -19,10 +22,10 @@ void InventoryModelBase::LoadOnce() {
     _loaded = true;
     TryProcessingRecord(_data);
     _data.Initialize();
-    _data.ItemsContainer.OnLoad();
+    _data.ItemsContainer.OnLoad(ItemDb());
     _data.ItemsContainer.Init();
 }
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::InventoryModelBase, "InventoryModelBase")
+REGISTER_COMPONENT(game::InventoryModelBase)

@@ -22,6 +22,8 @@ public:
     void OnEnable() override;
 
     InventoryItemsContainer& ItemsContainer() { return _data.ItemsContainer; }
+    // The item data base the container looks definitions up in.
+    static const ItemDbModel* ItemDb();
     const InventoryItemsContainer& ItemsContainer() const { return _data.ItemsContainer; }
     Data& GetData() { return _data; }
     bool IsLoaded() const { return _loaded; }

@@ -36,4 +36,4 @@ ToolID InventoryToolsModel::ToolOf(const InventoryItem& item) {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::InventoryToolsModel, "InventoryToolsModel")
+REGISTER_COMPONENT(game::InventoryToolsModel)

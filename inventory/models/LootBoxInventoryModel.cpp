@@ -2,4 +2,4 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT_AS(game::LootBoxInventoryModel, "LootBoxInventoryModel")
+REGISTER_COMPONENT(game::LootBoxInventoryModel)

@@ -44,4 +44,4 @@ void MineToolsModel::RemoveActiveTool() {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::MineToolsModel, "MineToolsModel")
+REGISTER_COMPONENT(game::MineToolsModel)

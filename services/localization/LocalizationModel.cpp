@@ -67,5 +67,5 @@ void LocalizationModel::SetStartupLanguage() {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::LocalizationModel, "LocalizationModel", OPERATION(game::LocalizationModel, SetEng),
+REGISTER_COMPONENT(game::LocalizationModel, OPERATION(game::LocalizationModel, SetEng),
                       OPERATION(game::LocalizationModel, SetRus))

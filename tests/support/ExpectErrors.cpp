@@ -70,13 +70,14 @@ ExpectErrors::~ExpectErrors() {
 }
 
 bool ExpectErrors::Accept(const std::string& line) {
+    bool accepted = false;
     for (auto& expected : _expected) {
         if (line.find(expected.text) != std::string::npos) {
             ++expected.seen;
-            return true;
+            accepted = true;
         }
     }
-    return false;
+    return accepted;
 }
 
 int ExpectErrors::Count(const std::string& text) const {

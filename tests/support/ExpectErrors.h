@@ -17,7 +17,7 @@ public:
     ExpectErrors(const ExpectErrors&) = delete;
     ExpectErrors& operator=(const ExpectErrors&) = delete;
 
-    // True when the error line is one of those expected; counts it.
+    // True when the error line carries one of the expected texts; counts it for each it carries.
     bool Accept(const std::string& line);
     // How many error lines carried the text.
     int Count(const std::string& text) const;

@@ -137,6 +137,6 @@ void GameTimeModel::UpdateProcess(float deltaTime) {
     }
 }
 
-REGISTER_COMPONENT_AS(GameTimeModel, "GameTimeModel")
+REGISTER_COMPONENT(GameTimeModel)
 
 }  // namespace game
