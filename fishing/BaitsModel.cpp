@@ -2,4 +2,4 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT_AS(game::BaitsModel, "BaitsModel")
+REGISTER_COMPONENT(game::BaitsModel)

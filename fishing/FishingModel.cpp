@@ -91,4 +91,4 @@ MiniGameStateModel* FishingModel::MiniGameState() {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::FishingModel, "FishingModel")
+REGISTER_COMPONENT(game::FishingModel)

@@ -2,4 +2,4 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT_AS(game::MiniGameStateModel, "MiniGameStateModel")
+REGISTER_COMPONENT(game::MiniGameStateModel)

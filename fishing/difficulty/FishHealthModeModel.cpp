@@ -19,4 +19,4 @@ void FishHealthModeModel::SetStableDamage(bool value) {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::FishHealthModeModel, "FishHealthModeModel")
+REGISTER_COMPONENT(game::FishHealthModeModel)

@@ -61,4 +61,4 @@ const PullDifficultyData* FishingDifficultyModel::GetDifficultyData(const Invent
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::FishingDifficultyModel, "FishingDifficultyModel")
+REGISTER_COMPONENT(game::FishingDifficultyModel)

@@ -23,4 +23,4 @@ void FishingModeModel::SetFishingMode(FishingMode mode) {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::FishingModeModel, "FishingModeModel")
+REGISTER_COMPONENT(game::FishingModeModel)

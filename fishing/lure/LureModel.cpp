@@ -2,4 +2,4 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT_AS(game::LureModel, "LureModel")
+REGISTER_COMPONENT(game::LureModel)

@@ -137,4 +137,4 @@ std::vector<std::string>* FishingStatisticModel::GetUnlockedBaits(std::string_vi
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::FishingStatisticModel, "FishingStatisticModel")
+REGISTER_COMPONENT(game::FishingStatisticModel)

@@ -29,4 +29,4 @@ bool SecretFishModel::TrySpendPointsOnFish(const FishItemData& fish) {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::SecretFishModel, "SecretFishModel")
+REGISTER_COMPONENT(game::SecretFishModel)

@@ -113,4 +113,4 @@ void FishingZone::SetFishVisible(bool isVisible) {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::FishingZone, "FishingZone")
+REGISTER_COMPONENT(game::FishingZone)

@@ -63,4 +63,4 @@ Routine FishingZoneJumper::Jump(Vector3 start) {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::FishingZoneJumper, "FishingZoneJumper")
+REGISTER_COMPONENT(game::FishingZoneJumper)

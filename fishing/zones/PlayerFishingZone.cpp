@@ -40,6 +40,6 @@ void PlayerFishingZoneDetection::ZoneExited(GameObject& other) {
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::PlayerFishingZone, "PlayerFishingZone")
-REGISTER_COMPONENT_AS(game::PlayerFishingZoneModel, "PlayerFishingZoneModel")
-REGISTER_COMPONENT_AS(game::PlayerFishingZoneDetection, "PlayerFishingZoneDetection")
+REGISTER_COMPONENT(game::PlayerFishingZone)
+REGISTER_COMPONENT(game::PlayerFishingZoneModel)
+REGISTER_COMPONENT(game::PlayerFishingZoneDetection)

@@ -93,4 +93,4 @@ bool ZonesModel::Ask(const std::vector<Installed>& hooks, const ZoneData& zone) 
 
 }  // namespace game
 
-REGISTER_COMPONENT_AS(game::ZonesModel, "ZonesModel")
+REGISTER_COMPONENT(game::ZonesModel)

@@ -2,4 +2,4 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT_AS(game::ZoneModel, "ZoneModel")
+REGISTER_COMPONENT(game::ZoneModel)
