@@ -2,131 +2,21 @@
 
 namespace game {
 
-// The injectable types in declaration order, each with its field name in the scene.
-const std::array<InjectionLinkDeclaration, 120>& InjectionLinkDeclarations() {
-    static const std::array<InjectionLinkDeclaration, 120> table{{
-        {"ControllersModel", "_controllersModel"},  // 1
-        {"GameTimeModel", "_gameTimeModel"},  // 2
-        {"GameUpdateModel", "_gameUpdateModel"},  // 3
-        {"InjectionSystem", "_injectionSystem"},  // 4
-        {"InventoryModel", "_inventoryModel"},  // 5
-        {"JoystickModel", "_joystickModel"},  // 6
-        {"PlayerEventHandler", "_playerEventHandler"},  // 7
-        {"PlayerHealthModel", "_playerHealthModel"},  // 8
-        {"PlayerMovementControllerGround", "_playerMovementControllerGround"},  // 9
-        {"PlayerMovementControllerWater", "_playerMovementControllerWater"},  // 10
-        {"StorageModel", "_storageModel"},  // 11
-        {"TouchpadModel", "_touchpadModel"},  // 12
-        {"ViewsSystem", "_viewsSystem"},  // 13
-        {"FishingModel", "_fishingModel"},  // 14
-        {"MiniGameStateModel", "_miniGameStateModel"},  // 15
-        {"FishHealthModeModel", "_fishHealthModeModel"},  // 16
-        {"FishingCraftModel", "_fishingCraftModell"},  // 17
-        {"FishingModeModel", "_fishingModeModel"},  // 18
-        {"__CampFireObjectView", "__campFireObjectView"},  // 19
-        {"SpesialMessagesModel", "_spesialMessagesModel"},  // 20
-        {"RewardFlowModel", "_rewardFlowModel"},  // 21
-        {"ApplicationCallbacksModel", "_applicationCallbacksModel"},  // 22
-        {"AutosaveModel", "_autosaveModel"},  // 23
-        {"FishingBiteViewModel", "_fishingBiteViewModel"},  // 24
-        {"CollectItemModel", "_collectItemModel"},  // 25
-        {"WorldCameraModel", "_worldCameraModel"},  // 26
-        {"QuestModel", "_questModel"},  // 27
-        {"TradeModel", "_tradeModel"},  // 28
-        {"LootBoxInventoryModel", "_lootBoxModel"},  // 29
-        {"LootBoxViewModel", "_lootBoxViewModel"},  // 30
-        {"QuestsButtonViewModel", "_questsButtonViewModel"},  // 31
-        {"RewardsModel", "_rewardsModel"},  // 32
-        {"TokensModel", "_tokensModel"},  // 33
-        {"BaitsModel", "_baitsModel"},  // 34
-        {"TakeTaskViewModel", "_takeTaskViewModel"},  // 35
-        {"FishJournalViewModel", "_fishJournalViewModel"},  // 36
-        {"FishJournalButtonViewModel", "_fishJournalButtonViewModel"},  // 37
-        {"InventoryToolsModel", "_inventoryToolsModel"},  // 38
-        {"ZonesModel", "_zonesModel"},  // 39
-        {"ZoneUnlockViewModel", "_zoneUnlockViewModel"},  // 40
-        {"FishingStatisticModel", "_fishingStatisticModel"},  // 41
-        {"LureModel", "_lureModel"},  // 42
-        {"AutoMoveModel", "_autoMoveModel"},  // 43
-        {"TutorialModel", "_tutorialModel"},  // 44
-        {"IslandResourcesModel", "_islandResources"},  // 45
-        {"TutorialGameObjectsModel", "_tutorialGameObjectsModel"},  // 46
-        {"RestartGameModel", "_restartGameModel"},  // 47
-        {"DebugViewModel", "_debugViewModel"},  // 48
-        {"TaskMessageViewModel", "_taskMessageViewModel"},  // 49
-        {"InventoryBitesViewModel", "_inventoryBitesViewModel"},  // 50
-        {"FPObjectDataProvider", "_FPObjectDataProvider"},  // 51
-        {"LookAtModel", "_lookAtModel"},  // 52
-        {"CursorModel", "_cursorModel"},  // 53
-        {"MinableObjectsModel", "_minableObjectsModel"},  // 54
-        {"BaitGameObjectProvider", "_bitesProvider"},  // 55
-        {"ZoneModel", "_zoneModel"},  // 56
-        {"AnimatedCoinsModel", "_animatedCoinsModel"},  // 57
-        {"InventoryViewModel", "_inventoryViewModel"},  // 58
-        {"InventoryButtonViewModel", "_inventoryButtonViewModel"},  // 59
-        {"GraphicsQualityModel", "_graphicsQualityModel"},  // 60
-        {"TasksPoolModel", "_tasksPoolModel"},  // 61
-        {"TaskTiersProgressProvider", "_taskTiersProgressProvider"},  // 62
-        {"CoinsModel", "_coinsModel"},  // 63
-        {"FishingRodsModel", "_fishingRodsModel"},  // 64
-        {"ApplicationModel", "_applicationModel"},  // 65
-        {"TeleportPlayerModel", "_teleportPlayerModel"},  // 66
-        {"InputModel", "_inputModel"},  // 67
-        {"WarningModel", "_warningModel"},  // 68
-        {"BoostersModel", "_boostersModel"},  // 69
-        {"MessagesViewModel", "_messagesModel"},  // 70
-        {"ToolsViewModel", "_toolsViewModel"},  // 71
-        {"MineToolsModel", "_mineToolsModel"},  // 72
-        {"SecretFishModel", "_secretFishModel"},  // 73
-        {"AutoUseToolModel", "_autoUseToolModel"},  // 74
-        {"PlayerFishingZoneModel", "_playerFishingZoneModel"},  // 75
-        {"TutorialHilightModel", "_tutorialHilightModel"},  // 76
-        {"CoroutineModel", "_coroutineModel"},  // 77
-        {"TutorialDarkViewModel", "_tutorialDarkViewModel"},  // 78
-        {"QuestsViewModel", "_questsViewModel"},  // 79
-        {"DebugMiniViewModel", "_debugMiniViewModel"},  // 80
-        {"DebugOptionsViewModel", "_debugOptionsViewModel"},  // 81
-        {"SettingsViewModel", "_settingsViewModel"},  // 82
-        {"FishingButtonViewModel", "_fishingButtonViewModel"},  // 83
-        {"DebugSwitchButtonViewModel", "_debugSwitchButtonViewModel"},  // 84
-        {"LocalizationModel", "_localizationModel"},  // 85
-        {"PearlsModel", "_pearlsModel"},  // 86
-        {"InputFacadeModel", "_inputFacadeModel"},  // 87
-        {"BoostersViewModel", "_boostersViewModel"},  // 88
-        {"ActionsLogModel", "_actionsLogModel"},  // 89
-        {"FishingDifficultyModel", "_fishingDifficultyModel"},  // 90
-        {"RerollModel", "_rerollModel"},  // 91
-        {"AnalyticsModel", "_analyticsModel"},  // 92
-        {"AdvertisementsModel", "_advertisementsModel"},  // 93
-        {"StoreViewModel", "_storeViewModel"},  // 94
-        {"AvaliableBaitsModel", "_avaliableBaitsModel"},  // 95
-        {"ZonesBaitsFacade", "_zonesBaitsFacade"},  // 96
-        {"QuestsCompletionModel", "_questsCompletionModel"},  // 97
-        {"GivingFishModel", "_givingFishModel"},  // 98
-        {"QuestsDifficultyModel", "_questsDifficultyModel"},  // 99
-        {"VersionModel", "_versionModel"},  // 100
-        {"PerformanceStartCheckModel", "_performanceStartCheckModel"},  // 101
-        {"BaitsStatisticModel", "_baitsStatisticModel"},  // 102
-        {"MovementStatisticModel", "_movementStatisticModel"},  // 103
-        {"PlayerMovementModel", "_playerMovementModel"},  // 104
-        {"FishInfoViewModel", "_fishInfoViewModel"},  // 105
-        {"RodsViewModel", "_rodsViewModel"},  // 106
-        {"ViewsStateModel", "_viewsStateModel"},  // 107
-        {"SellFishViewModel", "_sellFishViewModel"},  // 108
-        {"MonetizationModel", "_monetizationModel"},  // 109
-        {"SoundModel", "_soundModel"},  // 110
-        {"VibrationModel", "_vibrationModel"},  // 111
-        {"NetworkModel", "_networkModel"},  // 112
-        {"RealTimeModel", "_realTimeModel"},  // 113
-        {"StoreVideoModel", "_storeVideoModel"},  // 114
-        {"EngineAdsModel", "_engineAdsModel"},  // 115
-        {"PrimaryAdsModel", "_primaryAdsModel"},  // 116
-        {"FishesPoolModel", "_fishesPoolModel"},  // 117
-        {"CinematicModel", "_cinematicModel"},  // 118
-        {"ViewsInputModel", "_viewsInputModel"},  // 119
-        {"ViewsSystemCameraModel", "_viewsSystemCameraModel"},  // 120
-    }};
-    return table;
+namespace {
+constexpr auto kLinked = [](const ModelTypeRow& row) { return row.Linked(); };
+static_assert(ModelTypeRowsUnique(kLinked, [](const ModelTypeRow& row) { return row.type; }),
+              "the injection container links each type once");
+
+constexpr std::array<InjectionLinkDeclaration, kInjectionLinkCount> BuildLinks() {
+    std::array<InjectionLinkDeclaration, kInjectionLinkCount> links{};
+    std::size_t next = 0;
+    for (const auto& row : kModelTypeRows)
+        if (kLinked(row)) links[next++] = {row.type, row.field};
+    return links;
 }
+constexpr auto kLinks = BuildLinks();
+}  // namespace
+
+const std::array<InjectionLinkDeclaration, kInjectionLinkCount>& InjectionLinkDeclarations() { return kLinks; }
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #pragma once
-// The 120 types the injection container links, in declaration order. A type whose class
-// is not built yet keeps its row here; it links an object only once its class exists and
-// is registered as a component. Scene data may link only these types.
+// The types the injection container links, the rows of core/injection/ModelTypesTable.h
+// declared Both or Link, in that order. Scene data may link only these types.
 #include <array>
 #include <string_view>
+
+#include "core/injection/ModelTypesTable.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ struct InjectionLinkDeclaration {
     std::string_view field;  // the container's field name for it
 };
 
-const std::array<InjectionLinkDeclaration, 120>& InjectionLinkDeclarations();
+inline constexpr std::size_t kInjectionLinkCount = CountModelTypeRows([](const ModelTypeRow& row) { return row.Linked(); });
+
+const std::array<InjectionLinkDeclaration, kInjectionLinkCount>& InjectionLinkDeclarations();
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The injection container: a table from a type to its one instance on the main scene.
 //
-// Scene data lists the links, each a declared type (one of the 120 of
+// Scene data lists the links, each a declared type (a linked row of ModelTypesTable.h, see
 // InjectionLinkTable.h) and the object carrying that component:
 //     { "type": "InjectionSystem",
 //       "_links": [ { "type": "StorageModel", "object": { "ref": "/Core" } }, ... ] }

@@ -2,128 +2,21 @@
 
 namespace game {
 
-// The registry's fields in declaration order, each with the type it holds.
-const std::array<ModelsFieldDeclaration, 117>& ModelsFieldDeclarations() {
-    static const std::array<ModelsFieldDeclaration, 117> table{{
-        {"_storageModel", "StorageModel"},  // 1
-        {"_viewsSystem", "ViewsSystem"},  // 2
-        {"_playerCamera", "Camera"},  // 3
-        {"_spesialMessagesModel", "SpesialMessagesModel"},  // 4
-        {"_rewardFlowModel", "RewardFlowModel"},  // 5
-        {"_applicationCallbacksModel", "ApplicationCallbacksModel"},  // 6
-        {"_autosaveModel", "AutosaveModel"},  // 7
-        {"_fishingBiteViewModel", "FishingBiteViewModel"},  // 8
-        {"_collectItemModel", "CollectItemModel"},  // 9
-        {"_worldCameraModel", "WorldCameraModel"},  // 10
-        {"_questModel", "QuestModel"},  // 11
-        {"_tradeModel", "TradeModel"},  // 12
-        {"_lootBoxModel", "LootBoxInventoryModel"},  // 13
-        {"_lootBoxViewModel", "LootBoxViewModel"},  // 14
-        {"_questsButtonViewModel", "QuestsButtonViewModel"},  // 15
-        {"_rewardsModel", "RewardsModel"},  // 16
-        {"_tokensModel", "TokensModel"},  // 17
-        {"_baitsModel", "BaitsModel"},  // 18
-        {"_takeTaskViewModel", "TakeTaskViewModel"},  // 19
-        {"_itemDbModel", "ItemDbModel"},  // 20
-        {"_fishJournalViewModel", "FishJournalViewModel"},  // 21
-        {"_fishJournalButtonViewModel", "FishJournalButtonViewModel"},  // 22
-        {"_transferItemFXModel", "TransferItemFXModel"},  // 23
-        {"_staticPlayerWeaponProvider", "StaticPlayerWeaponProvider"},  // 24
-        {"_playerEventHandler", "PlayerEventHandler"},  // 25
-        {"_inventoryToolsModel", "InventoryToolsModel"},  // 26
-        {"_bitesProvider", "BaitGameObjectProvider"},  // 27
-        {"_inventoryBitesModel", "InventoryBitesModel"},  // 28
-        {"_zonesModel", "ZonesModel"},  // 29
-        {"_zoneUnlockViewModel", "ZoneUnlockViewModel"},  // 30
-        {"_fishingStatisticModel", "FishingStatisticModel"},  // 31
-        {"_lureModel", "LureModel"},  // 32
-        {"_autoMoveModel", "AutoMoveModel"},  // 33
-        {"_tutorialModel", "TutorialModel"},  // 34
-        {"_islandResources", "IslandResourcesModel"},  // 35
-        {"_tutorialGameObjectsModel", "TutorialGameObjectsModel"},  // 36
-        {"_restartGameModel", "RestartGameModel"},  // 37
-        {"_debugViewModel", "DebugViewModel"},  // 38
-        {"_taskMessageViewModel", "TaskMessageViewModel"},  // 39
-        {"_inventoryBitesViewModel", "InventoryBitesViewModel"},  // 40
-        {"_lookAtModel", "LookAtModel"},  // 41
-        {"_cursorModel", "CursorModel"},  // 42
-        {"_minableObjectsModel", "MinableObjectsModel"},  // 43
-        {"_zoneModel", "ZoneModel"},  // 44
-        {"_animatedCoinsModel", "AnimatedCoinsModel"},  // 45
-        {"_inventoryViewModel", "InventoryViewModel"},  // 46
-        {"_inventoryButtonViewModel", "InventoryButtonViewModel"},  // 47
-        {"_graphicsQualityModel", "GraphicsQualityModel"},  // 48
-        {"_tasksPoolModel", "TasksPoolModel"},  // 49
-        {"_taskTiersProgressProvider", "TaskTiersProgressProvider"},  // 50
-        {"_coinsModel", "CoinsModel"},  // 51
-        {"_lootBoxConfigProvider", "LootBoxConfigProvider"},  // 52
-        {"_earlyGameLootBoxConfigProvider", "LootBoxConfigProvider"},  // 53
-        {"_fishingRodsModel", "FishingRodsModel"},  // 54
-        {"_applicationModel", "ApplicationModel"},  // 55
-        {"_teleportPlayerModel", "TeleportPlayerModel"},  // 56
-        {"_inputModel", "InputModel"},  // 57
-        {"_warningModel", "WarningModel"},  // 58
-        {"_boostersModel", "BoostersModel"},  // 59
-        {"_messagesModel", "MessagesViewModel"},  // 60
-        {"_toolsViewModel", "ToolsViewModel"},  // 61
-        {"_mineToolsModel", "MineToolsModel"},  // 62
-        {"_secretFishModel", "SecretFishModel"},  // 63
-        {"_autoUseToolModel", "AutoUseToolModel"},  // 64
-        {"_playerFishingZoneModel", "PlayerFishingZoneModel"},  // 65
-        {"_tutorialHilightModel", "TutorialHilightModel"},  // 66
-        {"_coroutineModel", "CoroutineModel"},  // 67
-        {"_tutorialDarkViewModel", "TutorialDarkViewModel"},  // 68
-        {"_questsViewModel", "QuestsViewModel"},  // 69
-        {"_debugMiniViewModel", "DebugMiniViewModel"},  // 70
-        {"_debugOptionsViewModel", "DebugOptionsViewModel"},  // 71
-        {"_settingsViewModel", "SettingsViewModel"},  // 72
-        {"_fishingButtonViewModel", "FishingButtonViewModel"},  // 73
-        {"_debugSwitchButtonViewModel", "DebugSwitchButtonViewModel"},  // 74
-        {"_localizationModel", "LocalizationModel"},  // 75
-        {"_pearlsModel", "PearlsModel"},  // 76
-        {"_inputFacadeModel", "InputFacadeModel"},  // 77
-        {"_joystickModel", "JoystickModel"},  // 78
-        {"_fishingModel", "FishingModel"},  // 79
-        {"_boostersViewModel", "BoostersViewModel"},  // 80
-        {"_actionsLogModel", "ActionsLogModel"},  // 81
-        {"_collectableObjectsModel", "CollectableObjectsModel"},  // 82
-        {"_gameUpdateModel", "GameUpdateModel"},  // 83
-        {"_fishingDifficultyModel", "FishingDifficultyModel"},  // 84
-        {"_fishHealthModeModel", "FishHealthModeModel"},  // 85
-        {"_rerollModel", "RerollModel"},  // 86
-        {"_gameTimeModel", "GameTimeModel"},  // 87
-        {"_analyticsModel", "AnalyticsModel"},  // 88
-        {"_purchasersStoreModel", "PurchasersStoreModel"},  // 89
-        {"_purchasesModel", "PurchasesModel"},  // 90
-        {"_inventoryModel", "InventoryModel"},  // 91
-        {"_givingFishModel", "GivingFishModel"},  // 92
-        {"_advertisementsModel", "AdvertisementsModel"},  // 93
-        {"_storeViewModel", "StoreViewModel"},  // 94
-        {"_avaliableBaitsModel", "AvaliableBaitsModel"},  // 95
-        {"_questsCompletionModel", "QuestsCompletionModel"},  // 96
-        {"_questsDifficultyModel", "QuestsDifficultyModel"},  // 97
-        {"_performanceStartCheckModel", "PerformanceStartCheckModel"},  // 98
-        {"_baitsStatisticModel", "BaitsStatisticModel"},  // 99
-        {"_movementStatisticModel", "MovementStatisticModel"},  // 100
-        {"_playerMovementModel", "PlayerMovementModel"},  // 101
-        {"_fishInfoViewModel", "FishInfoViewModel"},  // 102
-        {"_rodsViewModel", "RodsViewModel"},  // 103
-        {"_viewsStateModel", "ViewsStateModel"},  // 104
-        {"_sellFishViewModel", "SellFishViewModel"},  // 105
-        {"_monetizationModel", "MonetizationModel"},  // 106
-        {"_soundModel", "SoundModel"},  // 107
-        {"_vibrationModel", "VibrationModel"},  // 108
-        {"_networkModel", "NetworkModel"},  // 109
-        {"_realTimeModel", "RealTimeModel"},  // 110
-        {"_storeVideoModel", "StoreVideoModel"},  // 111
-        {"_engineAdsModel", "EngineAdsModel"},  // 112
-        {"_primaryAdsModel", "PrimaryAdsModel"},  // 113
-        {"_fishesPoolModel", "FishesPoolModel"},  // 114
-        {"_cinematicModel", "CinematicModel"},  // 115
-        {"_viewsInputModel", "ViewsInputModel"},  // 116
-        {"_viewsSystemCameraModel", "ViewsSystemCameraModel"},  // 117
-    }};
-    return table;
+namespace {
+constexpr auto kInRegistry = [](const ModelTypeRow& row) { return row.InRegistry(); };
+static_assert(ModelTypeRowsUnique(kInRegistry, [](const ModelTypeRow& row) { return row.field; }),
+              "the model registry has each field once");
+
+constexpr std::array<ModelsFieldDeclaration, kModelsFieldCount> BuildFields() {
+    std::array<ModelsFieldDeclaration, kModelsFieldCount> fields{};
+    std::size_t next = 0;
+    for (const auto& row : kModelTypeRows)
+        if (kInRegistry(row)) fields[next++] = {row.field, row.type};
+    return fields;
 }
+constexpr auto kFields = BuildFields();
+}  // namespace
+
+const std::array<ModelsFieldDeclaration, kModelsFieldCount>& ModelsFieldDeclarations() { return kFields; }
 
 }  // namespace game

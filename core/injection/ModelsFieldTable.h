@@ -1,8 +1,11 @@
 #pragma once
-// The 117 fields of the model registry (ModelsSystem), in declaration order, each with
-// the registered component type it holds. Two fields share LootBoxConfigProvider.
+// The fields of the model registry (ModelsSystem), the rows of core/injection/ModelTypesTable.h
+// declared Both or Field, in that order, each with the registered component type it holds.
+// Two fields share LootBoxConfigProvider.
 #include <array>
 #include <string_view>
+
+#include "core/injection/ModelTypesTable.h"
 
 namespace game {
 
@@ -11,6 +14,9 @@ struct ModelsFieldDeclaration {
     std::string_view type;
 };
 
-const std::array<ModelsFieldDeclaration, 117>& ModelsFieldDeclarations();
+inline constexpr std::size_t kModelsFieldCount =
+    CountModelTypeRows([](const ModelTypeRow& row) { return row.InRegistry(); });
+
+const std::array<ModelsFieldDeclaration, kModelsFieldCount>& ModelsFieldDeclarations();
 
 }  // namespace game

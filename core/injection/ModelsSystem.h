@@ -2,7 +2,7 @@
 // The model registry for scene components that are not injected:
 //     auto* storage = ModelsSystem::Instance()->Get<StorageModel>();
 //     auto* early = ModelsSystem::Instance()->Get<LootBoxConfigProvider>("_earlyGameLootBoxConfigProvider");
-// Scene data fills its fields (one of the 117 of ModelsFieldTable.h), each with the object
+// Scene data fills its fields (a registry row of ModelTypesTable.h), each with the object
 // carrying the field's component type:
 //     { "type": "ModelsSystem", "_models": [ { "field": "_storageModel", "object": { "ref": "/Core" } } ] }
 // Instance() caches the registry and searches the loaded scenes again once the cached one
