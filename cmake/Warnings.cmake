@@ -9,9 +9,11 @@ function(fg_warnings target)
     endif()
 endfunction()
 
-# GCC 12 optimising warns -Wrestrict inside libstdc++ on `"literal" + std::string`, a false positive.
-function(fg_silence_gcc12_restrict target)
+# GCC 12 optimising warns inside libstdc++'s std::string copies (-Wrestrict at -O2 on
+# `"literal" + std::string`, the stringop and array-bounds family at -O3), false positives;
+# only the targets that hit them get this.
+function(fg_silence_gcc12_string_warnings target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-        target_compile_options(${target} PRIVATE -Wno-restrict)
+        target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
     endif()
 endfunction()
