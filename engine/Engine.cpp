@@ -69,6 +69,7 @@ Engine::~Engine() {
     _world.reset();
     _routines.reset();
     _systems.clear();
+    _systemById.clear();
     currentEngine = _previous;
 }
 
@@ -99,7 +100,7 @@ void Engine::Step(float realSeconds) {
     _world->RunUpdates();
     _routines->Tick();
     // Systems made during a tick join at the end of the list; index so none is skipped.
-    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i].second->Update();
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Update();
     _scenes->Tick();
     _world->RunLateUpdates();
 

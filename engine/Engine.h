@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "engine/EngineSystem.h"
+#include "engine/core/ClassId.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -68,11 +68,14 @@ public:
     // The run's instance of a module service, made on first use.
     template <class T>
     T& GetSystem() {
-        for (auto& [type, system] : _systems)
-            if (type == typeid(T)) return static_cast<T&>(*system);
+        // By class id: comparing type_info objects may compare their names as strings.
+        const ClassId id = ClassIdOf<T>();
+        if (id < _systemById.size() && _systemById[id]) return static_cast<T&>(*_systemById[id]);
         auto created = std::make_unique<T>();
         T& result = *created;
-        _systems.emplace_back(typeid(T), std::move(created));
+        if (id >= _systemById.size()) _systemById.resize(id + 1, nullptr);
+        _systemById[id] = created.get();
+        _systems.push_back(std::move(created));
         return result;
     }
 
@@ -89,7 +92,8 @@ private:
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManagerState> _scenes;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> _systems;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;  // in the order they were made, which is the order they tick
+    std::vector<EngineSystem*> _systemById;
     bool _inFrame = false;
     bool _shutDown = false;
 };

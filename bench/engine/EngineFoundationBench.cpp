@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/events/Event.h"
@@ -46,14 +48,35 @@ EngineOptions QuietOptions() {
     return options;
 }
 
-void FrameOf10000Behaviours(benchmark::State& state) {
+void BehaviourCounts(benchmark::internal::Benchmark* bench) {
+    for (int count : {1000, 10000, 100000}) bench->Arg(count);
+}
+
+// A frame of N objects with one updating behaviour each, made one after another as a scene load makes them.
+void FrameOfBehaviours(benchmark::State& state) {
     Engine engine(QuietOptions());
-    for (int i = 0; i < 10000; ++i) GameObject::Create("Ticker")->AddComponent<Ticker>();
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) GameObject::Create("Ticker")->AddComponent<Ticker>();
     engine.Step(0.016f);
     for (auto _ : state) engine.Step(0.016f);
-    state.SetItemsProcessed(state.iterations() * 10000);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(FrameOf10000Behaviours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfBehaviours)->Apply(BehaviourCounts)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same behaviours side by side in one array, each updated through its virtual call.
+void PackedVirtualCallFloor(benchmark::State& state) {
+    Engine engine(QuietOptions());
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Ticker> tickers(count);
+    std::vector<Behaviour*> list;
+    for (auto& ticker : tickers) list.push_back(&ticker);
+    for (auto _ : state) {
+        for (Behaviour* behaviour : list) behaviour->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(PackedVirtualCallFloor)->Apply(BehaviourCounts)->Unit(benchmark::kMicrosecond);
 
 void Resume10000Routines(benchmark::State& state) {
     Engine engine(QuietOptions());
@@ -71,16 +94,35 @@ void Resume10000Routines(benchmark::State& state) {
 }
 BENCHMARK(Resume10000Routines)->Unit(benchmark::kMicrosecond);
 
-void InvokeEventWith10Listeners(benchmark::State& state) {
+void ListenerCounts(benchmark::internal::Benchmark* bench) {
+    for (int count : {10, 1000, 10000, 100000}) bench->Arg(count);
+}
+
+// An event with N listeners, invoked over its snapshot of them.
+void InvokeEvent(benchmark::State& state) {
     Event<int> event;
     int sum = 0;
-    for (int i = 0; i < 10; ++i) event.Subscribe([&sum](int value) { sum += value; });
+    for (int i = 0; i < state.range(0); ++i) event.Subscribe([&sum](int value) { sum += value; });
     for (auto _ : state) {
         event.Invoke(1);
         benchmark::DoNotOptimize(sum);
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(InvokeEventWith10Listeners);
+BENCHMARK(InvokeEvent)->Apply(ListenerCounts);
+
+// The floor: the same callbacks called from a plain vector, no tokens and no snapshot.
+void CallFunctionsFloor(benchmark::State& state) {
+    std::vector<std::function<void(int)>> listeners;
+    int sum = 0;
+    for (int i = 0; i < state.range(0); ++i) listeners.emplace_back([&sum](int value) { sum += value; });
+    for (auto _ : state) {
+        for (const auto& listener : listeners) listener(1);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(CallFunctionsFloor)->Apply(ListenerCounts);
 
 void LoadSceneOf1000ObjectsWith3Components(benchmark::State& state) {
     Json objects = Json::array();

@@ -2,6 +2,7 @@
 // and finding a definition by the text id a saved item carries.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -31,29 +32,31 @@ struct QuietLog {
 
 }  // namespace
 
-// 10,000 single units of four baits stacked into 40 cells (250 per stack fills them all),
-// then all 10,000 taken out again one by one. The record's change listener is attached.
-static void BM_AddAndRemove10000ItemsAcross40Cells(benchmark::State& state) {
+// N single units of four baits stacked into N / 250 cells (250 per stack fills them all),
+// then all N taken out again one by one. The record's change listener is attached.
+static void BM_AddAndRemoveItems(benchmark::State& state) {
     QuietLog quiet;
+    const auto count = static_cast<int>(state.range(0));
     const std::shared_ptr<BaitItemData> baits[] = {Bait(BaitID::worms_1, 250), Bait(BaitID::bugs_2, 250),
                                                    Bait(BaitID::product_3, 250), Bait(BaitID::delicacy_4, 250)};
     const InventoryItem units[] = {InventoryItem(baits[0], 1), InventoryItem(baits[1], 1), InventoryItem(baits[2], 1),
                                    InventoryItem(baits[3], 1)};
     InventoryItemsContainer container;
-    for (int i = 0; i < 40; ++i) container.AddCell();
+    for (int i = 0; i < std::max(4, count / 250); ++i) container.AddCell();
     container.Init();
     long long changes = 0;
     container.OnChanged.Subscribe([&changes] { ++changes; });
     for (auto _ : state) {
         int left = 0;
-        for (int i = 0; i < 10000; ++i) container.TryAddItem(units[i & 3], left);
-        for (int i = 0; i < 10000; ++i) container.TryRemoveItem(units[i & 3].ID(), 1, left);
+        for (int i = 0; i < count; ++i) container.TryAddItem(units[i & 3], left);
+        for (int i = 0; i < count; ++i) container.TryRemoveItem(units[i & 3].ID(), 1, left);
         if (container.HasItems()) state.SkipWithError("items left behind");
     }
     benchmark::DoNotOptimize(changes);
-    state.SetItemsProcessed(state.iterations() * 20000);
+    state.counters["cells"] = static_cast<double>(std::max(4, count / 250));
+    state.SetItemsProcessed(state.iterations() * 2 * count);
 }
-BENCHMARK(BM_AddAndRemove10000ItemsAcross40Cells)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddAndRemoveItems)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A definition by saved text id and kind, over the shipped data bases.
 static void BM_ItemDataBySavedTextId(benchmark::State& state) {

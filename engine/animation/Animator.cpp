@@ -280,7 +280,7 @@ void Animator::CallEvent(const AnimationEvent& event) {
     for (const auto& handle : components) {
         Component* component = handle.Get();
         if (!component) continue;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && !behaviour->IsActiveAndEnabled()) continue;
+        if (auto* behaviour = component->As<Behaviour>(); behaviour && !behaviour->IsActiveAndEnabled()) continue;
         const OperationCall* operation = ComponentRegistry::FindOperation(*component, event.function);
         if (!operation) continue;
         received = true;

@@ -3,6 +3,9 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/ClassId.h"
+#include "engine/core/ObjectArena.h"
+
 namespace engine {
 
 // Base of everything that lives in a scene. Each object holds a slot in a
@@ -24,9 +27,44 @@ public:
     // Destroys a game object (with its children) or a component at the end of the frame.
     static void Destroy(Object* object);
 
+    // Objects come from an arena, so those made one after another sit side by side.
+    static void* operator new(std::size_t size) { return ObjectArena::Others().Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { ObjectArena::Others().Free(block, size); }
+
+    // This object as a T (a base class or an interface it implements), or null:
+    // a dynamic cast's answer, learnt once per concrete class and read from a table after.
+    template <class T>
+    T* As() {
+        return const_cast<T*>(static_cast<const Object*>(this)->As<T>());
+    }
+    template <class T>
+    const T* As() const {
+        using Plain = std::remove_cv_t<T>;
+        if constexpr (std::is_same_v<Plain, Object>) {
+            return this;
+        } else {
+            const std::int32_t offset = Row().Offset(ClassIdOf<Plain>(), this, [](const void* object) -> const void* {
+                return dynamic_cast<const Plain*>(static_cast<const Object*>(object));
+            });
+            if (offset == ClassRow::kNotA) return nullptr;
+            return reinterpret_cast<const T*>(reinterpret_cast<const char*>(this) + offset);
+        }
+    }
+    template <class T>
+    bool Is() const {
+        return As<T>() != nullptr;
+    }
+    // The table row of this object's concrete class. Ask first once the object is
+    // complete (the scene does, as it adopts it): inside a constructor it is the base's.
+    ClassRow& Row() const {
+        if (!_row) _row = &ClassRow::Of(typeid(*this));
+        return *_row;
+    }
+
 private:
     std::uint32_t _slot;
     std::uint32_t _generation;
+    mutable ClassRow* _row = nullptr;
 };
 
 // A weak reference to an object. Reads as none once the object is destroyed.

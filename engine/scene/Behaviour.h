@@ -25,6 +25,11 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+    // Behaviours have an arena of their own: the per-frame lists walk them in the
+    // order they were made, which is then the order they lie in memory.
+    static void* operator new(std::size_t size) { return ObjectArena::Behaviours().Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { ObjectArena::Behaviours().Free(block, size); }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 void CallOn(Object& target, const std::string& operation, const Json& argument) {
-    if (auto* gameObject = dynamic_cast<GameObject*>(&target)) {
+    if (auto* gameObject = target.As<GameObject>()) {
         if (operation == "SetActive") {
             if (!argument.is_boolean()) throw std::runtime_error("SetActive needs a boolean argument");
             gameObject->SetActive(argument.get<bool>());

@@ -132,7 +132,7 @@ bool RegisterType(const char* name, std::vector<std::pair<std::string, Operation
             return component;
         };
     }
-    type.isInstance = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+    type.isInstance = [](const Component& component) { return component.Is<T>(); };
     type.read = [typeName = type.name](Component& component, const Json& json, ReadContext& context) {
         ReadComponentFields(static_cast<T&>(component), json, context, typeName);
     };

@@ -11,6 +11,7 @@ namespace engine {
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : _name(std::move(name)) {
     if (!transform) transform = std::make_unique<Transform>();
+    transform->Row();
     transform->_gameObject = this;
     _transform = transform.get();
     _components.push_back(std::move(transform));
@@ -23,7 +24,9 @@ GameObject::~GameObject() {
 }
 
 std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, std::unique_ptr<Transform> transform) {
-    return std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), std::move(transform)));
+    object->Row();
+    return object;
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) { return Create(std::move(name), nullptr, parent); }
@@ -44,6 +47,7 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, Transform* pa
     } else {
         throw std::logic_error("GameObject::Attach needs a parent or a scene");
     }
+    raw->_transform->NotifyChanged();
     if (raw->ActiveInHierarchy()) World::Current().Activate(*raw);
     return raw;
 }
@@ -69,6 +73,7 @@ Scene* GameObject::GetScene() const {
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
+    _transform->NotifyChanged();
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
     const bool isActive = ActiveInHierarchy();
@@ -88,12 +93,15 @@ std::string GameObject::Path() const {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
-    if (dynamic_cast<Transform*>(component.get())) {
+    if (!component) return nullptr;
+    if (component->Is<Transform>()) {
         Log::Error("A game object has exactly one transform: " + Path());
         return nullptr;
     }
     Component* raw = component.get();
     raw->_gameObject = this;
+    raw->Row();
+    _transform->NotifyChanged();
     _components.push_back(std::move(component));
     if (ActiveInHierarchy()) World::Current().ComponentAdded(*raw);
     return raw;
@@ -117,6 +125,10 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 
 void GameObject::SetParentInternal(GameObject* parent, Scene* scene, int index) {
     const bool wasActive = ActiveInHierarchy();
+    // A canvas sees an element (or a plain object holding elements) leave or join it.
+    _transform->NotifyChanged();
+    if (_parent) _parent->_transform->NotifyChanged();
+    if (parent) parent->_transform->NotifyChanged();
     std::unique_ptr<GameObject> owned = Detach();
     if (!owned) {
         Log::Error("Cannot move " + Path() + ": it is not part of a scene");

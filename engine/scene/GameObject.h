@@ -57,13 +57,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (auto* typed = component->template As<T>()) return typed;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+            if (auto* typed = component->template As<T>()) out.push_back(typed);
     }
     template <class T>
     std::vector<T*> GetComponents() const {

@@ -26,7 +26,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = Parent();
-    _localPosition = parent ? Vector3(parent->WorldToLocalMatrix() * Vector4(position, 1.0f)) : position;
+    SetLocalPosition(parent ? Vector3(parent->WorldToLocalMatrix() * Vector4(position, 1.0f)) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -36,7 +36,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = Parent();
-    _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    WriteLocalRotation(glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -95,11 +95,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             const Matrix4 parentMatrix = newParent->LocalToWorldMatrix();
             const Vector3 parentScale(glm::length(Vector3(parentMatrix[0])), glm::length(Vector3(parentMatrix[1])),
                                       glm::length(Vector3(parentMatrix[2])));
-            _localScale = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+            SetLocalScale(Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                                   parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
-                                  parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+                                  parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
         } else {
-            _localScale = worldScale;
+            SetLocalScale(worldScale);
         }
     }
     OnParentChanged();
@@ -158,6 +158,7 @@ void Transform::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings->size()) - 1);
     if (from == to) return;
+    NotifyChanged();
     auto owned = std::move((*siblings)[static_cast<std::size_t>(from)]);
     siblings->erase(siblings->begin() + from);
     siblings->insert(siblings->begin() + to, std::move(owned));

@@ -13,13 +13,19 @@ public:
     Transform() = default;
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        if (_reportsChanges && position != _localPosition) OnChanged();
+        _localPosition = position;
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const Quaternion& rotation) { WriteLocalRotation(glm::normalize(rotation)); }
     Vector3 LocalEulerAngles() const { return Math::QuaternionToEuler(_localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Math::EulerToQuaternion(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { WriteLocalRotation(Math::EulerToQuaternion(degrees)); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        if (_reportsChanges && scale != _localScale) OnChanged();
+        _localScale = scale;
+    }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);
@@ -60,12 +66,27 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
 
+    // Tells a transform that reports changes (a canvas element's) that its object
+    // changed in a way the canvas sees: activation, siblings, components.
+    void NotifyChanged() {
+        if (_reportsChanges) OnChanged();
+    }
+
 protected:
     // Called after the parent changed, so layout-aware subclasses can react.
     virtual void OnParentChanged() {}
+    // Called before a change to this transform or its object, when _reportsChanges is set.
+    virtual void OnChanged() {}
+    // Set by subclasses that want OnChanged (plain 3D transforms skip the call).
+    bool _reportsChanges = false;
 
 private:
     friend class GameObject;
+    void WriteLocalRotation(const Quaternion& rotation) {
+        if (_reportsChanges && rotation != _localRotation) OnChanged();
+        _localRotation = rotation;
+    }
+
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};

@@ -34,9 +34,10 @@ World::~World() = default;
 
 void World::Wake(GameObject& object, std::vector<Behaviour*>& toEnable) {
     if (!object._activeSelf) return;
+    object._transform->NotifyChanged();
     // By index: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* behaviour = object._components[i]->As<Behaviour>();
         if (!behaviour) continue;
         if (!behaviour->_awoken) {
             behaviour->_awoken = true;
@@ -62,13 +63,14 @@ void World::Activate(const std::vector<GameObject*>& roots) {
 }
 
 void World::Deactivate(GameObject& object) {
+    object._transform->NotifyChanged();
     for (std::size_t i = 0; i < object._components.size(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) DisableNow(*behaviour);
+        if (auto* behaviour = object._components[i]->As<Behaviour>()) DisableNow(*behaviour);
     for (std::size_t i = 0; i < object._children.size(); ++i) Deactivate(*object._children[i]);
 }
 
 void World::ComponentAdded(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = component.As<Behaviour>();
     if (!behaviour) return;
     if (!behaviour->_awoken) {
         behaviour->_awoken = true;
@@ -79,6 +81,7 @@ void World::ComponentAdded(Component& component) {
 }
 
 void World::BehaviourEnabledChanged(Behaviour& behaviour) {
+    behaviour.GetTransform().NotifyChanged();
     if (behaviour._enabled) {
         if (behaviour._awoken && !behaviour._onEnableCalled && behaviour.GetGameObject().ActiveInHierarchy())
             EnableNow(behaviour);
@@ -139,30 +142,39 @@ void World::RunStarts() {
     _startQueue.clear();
 }
 
-void World::RunFixedUpdates() {
-    auto& list = _lists[FixedUpdateList];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* behaviour = list[i];
-        if (behaviour && behaviour->_started) Call(*behaviour, "FixedUpdate", [&] { behaviour->FixedUpdate(); });
+// Calls one per-frame hook of every started behaviour in a list. The try block
+// encloses the loop, not each call, so a frame of many behaviours pays for no
+// handler set-up per call; after an exception, the loop goes on with the next one.
+template <void (Behaviour::*Hook)()>
+void World::RunHook(List which, const char* hook) {
+    // By index: behaviours enabled during this loop join the end of the list; they
+    // are not started yet, so they wait for the next frame.
+    auto& list = _lists[which];
+    std::size_t i = 0;
+    while (i < list.size()) {
+        Behaviour* current = nullptr;
+        try {
+            for (; i < list.size(); ++i) {
+                current = list[i];
+                if (current && current->_started) (current->*Hook)();
+            }
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("Exception in {}.{} on {}: {}", current->TypeName(), hook,
+                                   current->GetGameObject().Path(), error.what()));
+            ++i;
+        } catch (...) {
+            Log::Error(fmt::format("Exception in {}.{} on {}", current->TypeName(), hook,
+                                   current->GetGameObject().Path()));
+            ++i;
+        }
     }
 }
 
-void World::RunUpdates() {
-    // Behaviours enabled during this loop are not started yet, so they wait for the next frame.
-    auto& list = _lists[UpdateList];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* behaviour = list[i];
-        if (behaviour && behaviour->_started) Call(*behaviour, "Update", [&] { behaviour->Update(); });
-    }
-}
+void World::RunFixedUpdates() { RunHook<&Behaviour::FixedUpdate>(FixedUpdateList, "FixedUpdate"); }
 
-void World::RunLateUpdates() {
-    auto& list = _lists[LateUpdateList];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* behaviour = list[i];
-        if (behaviour && behaviour->_started) Call(*behaviour, "LateUpdate", [&] { behaviour->LateUpdate(); });
-    }
-}
+void World::RunUpdates() { RunHook<&Behaviour::Update>(UpdateList, "Update"); }
+
+void World::RunLateUpdates() { RunHook<&Behaviour::LateUpdate>(LateUpdateList, "LateUpdate"); }
 
 template <class F>
 void World::ForEachApplicationListener(F&& call) {
@@ -191,7 +203,7 @@ void World::BroadcastQuit() {
 std::size_t World::ActiveBehaviourCount() const { return _activeCount; }
 
 void World::ScheduleDestroy(Object* object) {
-    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+    if (auto* gameObject = object->As<GameObject>()) {
         if (gameObject->_destroyQueued) return;
         gameObject->_destroyQueued = true;
     }
@@ -201,7 +213,7 @@ void World::ScheduleDestroy(Object* object) {
 void World::CallDestroyHooks(GameObject& object) {
     for (std::size_t i = 0; i < object._children.size(); ++i) CallDestroyHooks(*object._children[i]);
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* behaviour = object._components[i]->As<Behaviour>();
         if (!behaviour) continue;
         Engine::Current().GetRoutines().StopAll(behaviour);
         ForgetQueuedStart(*behaviour);
@@ -218,12 +230,13 @@ void World::DestroyObjectNow(GameObject& object) {
 }
 
 void World::DestroyComponentNow(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) {
+    if (component.Is<Transform>()) {
         Log::Error("A transform cannot be destroyed on its own: " + component.GetGameObject().Path());
         return;
     }
     GameObject& owner = component.GetGameObject();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    owner.GetTransform().NotifyChanged();
+    if (auto* behaviour = component.As<Behaviour>()) {
         DisableNow(*behaviour);
         Engine::Current().GetRoutines().StopAll(behaviour);
         ForgetQueuedStart(*behaviour);
@@ -236,9 +249,9 @@ void World::DestroyComponentNow(Component& component) {
 
 void World::DestroyImmediate(Object* object) {
     if (!object) return;
-    if (auto* gameObject = dynamic_cast<GameObject*>(object))
+    if (auto* gameObject = object->As<GameObject>())
         DestroyObjectNow(*gameObject);
-    else if (auto* component = dynamic_cast<Component*>(object))
+    else if (auto* component = object->As<Component>())
         DestroyComponentNow(*component);
 }
 

@@ -64,6 +64,8 @@ private:
 
     // Enabled behaviours by the hook they override, in enabling order; null where one left.
     enum List { UpdateList, LateUpdateList, FixedUpdateList, ApplicationList, ListCount };
+    template <void (Behaviour::*Hook)()>
+    void RunHook(List which, const char* hook);
     std::vector<Behaviour*> _lists[ListCount];
     bool _listHasHoles[ListCount] = {};
     std::size_t _activeCount = 0;

@@ -29,7 +29,7 @@ float Canvas::ScaleFactor() const {
     return 1.0f;
 }
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Canvas::GetRectTransform() const { return GetTransform().As<RectTransform>(); }
 
 void Canvas::FitToScreen() {
     RectTransform* rect = GetRectTransform();

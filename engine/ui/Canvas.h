@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/CanvasChanges.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/serialization/Fields.h"
 #include "engine/ui/RectTransform.h"
@@ -13,12 +14,15 @@ namespace engine {
 class Canvas : public Behaviour {
 public:
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) { CanvasChanges::Set(_sortingOrder, order); }
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool override) { _overrideSorting = override; }
+    void SetOverrideSorting(bool override) { CanvasChanges::Set(_overrideSorting, override); }
     // The camera the canvas reports as the pressing camera of its pointer events (may be none).
     Component* WorldCamera() const { return _worldCamera.Get(); }
-    void SetWorldCamera(Component* camera) { _worldCamera.Reset(camera); }
+    void SetWorldCamera(Component* camera) {
+        CanvasChanges::Mark();
+        _worldCamera.Reset(camera);
+    }
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas();

@@ -10,7 +10,7 @@ CanvasGroup::Inherited CanvasGroup::Of(const GameObject& object) {
     for (const GameObject* node = &object; node; node = node->Parent()) {
         bool stop = false;
         for (const auto& component : node->Components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            auto* group = component->As<CanvasGroup>();
             if (!group || !group->Enabled()) continue;
             result.alpha *= group->_alpha;
             result.interactable = result.interactable && group->_interactable;

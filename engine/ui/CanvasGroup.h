@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/CanvasChanges.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/serialization/Fields.h"
@@ -12,13 +13,13 @@ class GameObject;
 class CanvasGroup : public Behaviour {
 public:
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Math::Clamp01(alpha); }
+    void SetAlpha(float alpha) { CanvasChanges::Set(_alpha, Math::Clamp01(alpha)); }
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable) { CanvasChanges::Set(_interactable, interactable); }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks) { CanvasChanges::Set(_blocksRaycasts, blocks); }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore) { CanvasChanges::Set(_ignoreParentGroups, ignore); }
 
     // What the groups above and on an object add up to.
     struct Inherited {
@@ -27,6 +28,10 @@ public:
         bool blocksRaycasts = true;
     };
     static Inherited Of(const GameObject& object);
+
+    // A group switched on or off changes what is drawn below it, on an element or not.
+    void OnEnable() override { CanvasChanges::Mark(); }
+    void OnDisable() override { CanvasChanges::Mark(); }
 
     FIELDS(CanvasGroup, _alpha, _interactable, _blocksRaycasts, _ignoreParentGroups)
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/CanvasChanges.h"
 #include "engine/render/NamedEnum.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/serialization/Fields.h"
@@ -14,13 +15,13 @@ enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 class CanvasScaler : public Behaviour {
 public:
     ScaleMode UiScaleMode() const { return _uiScaleMode; }
-    void SetUiScaleMode(ScaleMode mode) { _uiScaleMode = mode; }
+    void SetUiScaleMode(ScaleMode mode) { CanvasChanges::Set(_uiScaleMode, mode); }
     Vector2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(const Vector2& resolution) { _referenceResolution = resolution; }
+    void SetReferenceResolution(const Vector2& resolution) { CanvasChanges::Set(_referenceResolution, resolution); }
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = match; }
+    void SetMatchWidthOrHeight(float match) { CanvasChanges::Set(_matchWidthOrHeight, match); }
     float ScaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+    void SetScaleFactor(float factor) { CanvasChanges::Set(_scaleFactor, factor); }
 
     // Canvas units per pixel for a screen of that size.
     float ComputeScale(const Vector2& screen) const;

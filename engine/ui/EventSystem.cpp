@@ -16,14 +16,14 @@ namespace engine {
 namespace {
 
 bool Takes(const Component& component) {
-    auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    auto* behaviour = component.As<Behaviour>();
     return !behaviour || behaviour->IsActiveAndEnabled();
 }
 
 template <class Handler>
 bool HasHandler(const GameObject& object) {
     for (const auto& component : object.Components())
-        if (dynamic_cast<Handler*>(component.get()) && Takes(*component)) return true;
+        if (component->template Is<Handler>() && Takes(*component)) return true;
     return false;
 }
 
@@ -42,12 +42,12 @@ void Execute(GameObject* object, Call&& call) {
     if (!object) return;
     std::vector<Handle<Component>> targets;
     for (const auto& component : object->Components())
-        if (dynamic_cast<Handler*>(component.get())) targets.emplace_back(component.get());
+        if (component->template Is<Handler>()) targets.emplace_back(component.get());
     for (const auto& target : targets) {
         Component* component = target.Get();
         if (!component || !Takes(*component)) continue;
         try {
-            call(*dynamic_cast<Handler*>(component));
+            call(*component->template As<Handler>());
         } catch (const std::exception& error) {
             Log::Error("Pointer handler of " + object->Path() + " failed: " + error.what());
         }
@@ -94,8 +94,10 @@ GameObject* EventSystem::RaycastTop(const Vector2& screenPosition) {
 }
 
 bool EventSystem::IsPointerOverUi(const Vector2& screenPosition) {
+    // The present list: rebuilt only when something changed since it was made.
     UiSystem& ui = UiSystem::Current();
-    ui.Rebuild();
+    ui.Invalidate();
+    ui.DrawList();
     return ui.HitTest(screenPosition) != nullptr;
 }
 
@@ -235,7 +237,7 @@ GameObject* EventSystem::FindByPath(const std::string& path) {
 }
 
 Vector2 EventSystem::ScreenCenterOf(GameObject& element) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&element.GetTransform())) return rect->WorldRect().Center();
+    if (auto* rect = element.GetTransform().As<RectTransform>()) return rect->WorldRect().Center();
     const Vector3 position = element.GetTransform().Position();
     return {position.x, position.y};
 }

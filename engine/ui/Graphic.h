@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/CanvasChanges.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/serialization/Fields.h"
@@ -15,9 +16,9 @@ public:
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    void SetRaycastTarget(bool target) { CanvasChanges::Set(_raycastTarget, target); }
 
-    RectTransform* GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+    RectTransform* GetRectTransform() const { return GetTransform().As<RectTransform>(); }
     // The colour with the alpha of the canvas groups above multiplied in.
     Color DrawColor() const;
     // Whether a screen point inside the rectangle hits the graphic; subclasses may refine it.

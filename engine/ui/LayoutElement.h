@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/CanvasChanges.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/serialization/Fields.h"
 
@@ -9,10 +10,11 @@ namespace engine {
 class LayoutElement : public Behaviour {
 public:
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
+    void SetIgnoreLayout(bool ignore) { CanvasChanges::Set(_ignoreLayout, ignore); }
     float PreferredWidth() const { return _preferredWidth; }
     float PreferredHeight() const { return _preferredHeight; }
     void SetPreferredSize(float width, float height) {
+        CanvasChanges::Mark();
         _preferredWidth = width;
         _preferredHeight = height;
     }

@@ -174,7 +174,7 @@ void GridLayoutGroup::SetLayout() {
 }
 
 void ContentSizeFitter::Fit() {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = GetTransform().As<RectTransform>();
     if (!rect) return;
     const Vector2 preferred = LayoutGroup::PreferredSizeOf(*rect);
     if (_horizontalFit != FitMode::Unconstrained && rect->Size().x != preferred.x)

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/CanvasChanges.h"
 #include "engine/render/NamedEnum.h"
 #include <vector>
 
@@ -15,9 +16,9 @@ class LayoutGroup : public Behaviour {
 public:
     // Padding: left, right, top, bottom.
     Vector4 Padding() const { return _padding; }
-    void SetPadding(const Vector4& padding) { _padding = padding; }
+    void SetPadding(const Vector4& padding) { CanvasChanges::Set(_padding, padding); }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { CanvasChanges::Set(_childAlignment, alignment); }
 
     // Lays the children out now.
     virtual void SetLayout() = 0;
@@ -34,7 +35,7 @@ public:
     FIELDS(LayoutGroup, _padding, _childAlignment)
 
 protected:
-    RectTransform* Rect() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+    RectTransform* Rect() const { return GetTransform().As<RectTransform>(); }
     // Places a child by its top-left corner inside the parent's rectangle (y downwards from the top).
     static void PlaceChild(RectTransform& child, float left, float top, float width, float height);
     // 0 start, 0.5 middle, 1 end along each axis for the child alignment.
@@ -48,17 +49,19 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { CanvasChanges::Set(_spacing, spacing); }
     void SetChildControl(bool width, bool height) {
+        CanvasChanges::Mark();
         _childControlWidth = width;
         _childControlHeight = height;
     }
     void SetChildForceExpand(bool width, bool height) {
+        CanvasChanges::Mark();
         _childForceExpandWidth = width;
         _childForceExpandHeight = height;
     }
     bool ReverseArrangement() const { return _reverseArrangement; }
-    void SetReverseArrangement(bool reverse) { _reverseArrangement = reverse; }
+    void SetReverseArrangement(bool reverse) { CanvasChanges::Set(_reverseArrangement, reverse); }
 
     void SetLayout() override;
     Vector2 PreferredSize() const override;
@@ -93,10 +96,11 @@ enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(const Vector2& size) { _cellSize = size; }
+    void SetCellSize(const Vector2& size) { CanvasChanges::Set(_cellSize, size); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(const Vector2& spacing) { _spacing = spacing; }
+    void SetSpacing(const Vector2& spacing) { CanvasChanges::Set(_spacing, spacing); }
     void SetConstraint(GridConstraint constraint, int count) {
+        CanvasChanges::Mark();
         _constraint = constraint;
         _constraintCount = count;
     }
@@ -121,6 +125,7 @@ enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 class ContentSizeFitter : public Behaviour {
 public:
     void SetFit(FitMode horizontal, FitMode vertical) {
+        CanvasChanges::Mark();
         _horizontalFit = horizontal;
         _verticalFit = vertical;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasChanges.h"
 #include "engine/ui/UiComponentKind.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ void RectTransform::SyncChildren() {
     const Rect own = GetRect();
     if (GetGameObject().Children().empty()) return;
     for (const auto& child : GetGameObject().Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform())) {
+        if (auto* rect = child->GetTransform().As<RectTransform>()) {
             rect->SyncWith(own);
             rect->SyncChildren();
         }
@@ -60,7 +61,7 @@ void RectTransform::SyncLayout() {
 void RectTransform::SyncAncestors() {
     std::vector<RectTransform*> chain;
     for (Transform* node = this; node; node = node->Parent()) {
-        auto* rect = dynamic_cast<RectTransform*>(node);
+        auto* rect = node->As<RectTransform>();
         if (!rect) break;
         chain.push_back(rect);
     }
@@ -75,8 +76,11 @@ Vector2 RectTransform::AnchoredPosition() {
 void RectTransform::SetAnchorMin(const Vector2& anchor) { SetAnchors(anchor, _anchorMax); }
 void RectTransform::SetAnchorMax(const Vector2& anchor) { SetAnchors(_anchorMin, anchor); }
 
+void RectTransform::OnChanged() { CanvasChanges::Mark(); }
+
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     AdoptExternalMove();
+    if (min != _anchorMin || max != _anchorMax) CanvasChanges::Mark();
     _anchorMin = min;
     _anchorMax = max;
     SyncLayout();
@@ -84,17 +88,20 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
 
 void RectTransform::SetPivot(const Vector2& pivot) {
     AdoptExternalMove();
+    if (pivot != _pivot) CanvasChanges::Mark();
     _pivot = pivot;
     SyncLayout();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& size) {
     AdoptExternalMove();
+    if (size != _sizeDelta) CanvasChanges::Mark();
     _sizeDelta = size;
     SyncLayout();
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& position) {
+    if (position != _anchoredPosition) CanvasChanges::Mark();
     _anchoredPosition = position;
     ApplyPosition(ParentRect());
 }
@@ -129,6 +136,7 @@ Rect RectTransform::WorldRect() {
 void RectTransform::OnParentChanged() {
     // The re-parenting wrote the local position it wanted (world kept or local kept):
     // that placement becomes the anchored position under the new parent.
+    CanvasChanges::Mark();
     const Vector3 local = LocalPosition();
     const Rect parent = ParentRect();
     const Vector2 anchorPoint = _anchorMin + (_anchorMax - _anchorMin) * _pivot;

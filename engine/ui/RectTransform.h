@@ -19,6 +19,8 @@ namespace engine {
 // element with its anchors.
 class RectTransform : public Transform {
 public:
+    RectTransform() { _reportsChanges = true; }
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }
@@ -55,6 +57,7 @@ public:
 
 protected:
     void OnParentChanged() override;
+    void OnChanged() override;
 
 private:
     // Adopts a local position written through the plain transform since the last sync.

@@ -7,7 +7,7 @@
 namespace engine {
 
 void SafeAreaFitter::Fit() {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = GetTransform().As<RectTransform>();
     if (!rect) return;
     const Vector2 screen = UiScreen::Size();
     Rect safe = UiScreen::SafeArea();

@@ -36,7 +36,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* viewport = _viewport.Get()) return viewport;
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return GetTransform().As<RectTransform>();
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {

@@ -42,7 +42,7 @@ void Scrollbar::UpdateVisuals() {
 }
 
 void Scrollbar::SetFromPointer(const Vector2& screen) {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = GetTransform().As<RectTransform>();
     if (!rect) return;
     const Rect area = rect->WorldRect();
     const int axis = Horizontal() ? 0 : 1;

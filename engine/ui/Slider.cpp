@@ -65,8 +65,8 @@ void Slider::UpdateVisuals() {
 void Slider::SetFromPointer(const Vector2& screen) {
     // The track is the fill's parent when there is a fill, else the slider itself.
     RectTransform* track = nullptr;
-    if (RectTransform* fill = _fillRect.Get()) track = dynamic_cast<RectTransform*>(fill->Parent());
-    if (!track) track = dynamic_cast<RectTransform*>(&GetTransform());
+    if (RectTransform* fill = _fillRect.Get()) if (Transform* parent = fill->Parent()) track = parent->As<RectTransform>();
+    if (!track) track = GetTransform().As<RectTransform>();
     if (!track) return;
     const Rect area = track->WorldRect();
     const bool horizontal = _direction == SlideDirection::LeftToRight || _direction == SlideDirection::RightToLeft;

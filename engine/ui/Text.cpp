@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasChanges.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -7,9 +8,9 @@
 
 namespace engine {
 
-void Text::SetText(std::string text) { _text = std::move(text); }
+void Text::SetText(std::string text) { CanvasChanges::Set(_text, std::move(text)); }
 
-void Text::SetRichTextEnabled(bool enabled) { _richText = enabled; }
+void Text::SetRichTextEnabled(bool enabled) { CanvasChanges::Set(_richText, enabled); }
 
 const std::vector<TextRun>& Text::Runs() const {
     // Fields may be written by the loader or a copy, so the cache checks what it parsed.

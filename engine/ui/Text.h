@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/CanvasChanges.h"
 #include "engine/render/NamedEnum.h"
 #include <string>
 #include <vector>
@@ -22,13 +23,13 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
+    void SetFontSize(float size) { CanvasChanges::Set(_fontSize, size); }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    void SetAlignment(TextAnchor alignment) { CanvasChanges::Set(_alignment, alignment); }
     bool RichTextEnabled() const { return _richText; }
     void SetRichTextEnabled(bool enabled);
     const std::string& SpriteSheetName() const { return _spriteSheet; }
-    void SetSpriteSheetName(std::string name) { _spriteSheet = std::move(name); }
+    void SetSpriteSheetName(std::string name) { CanvasChanges::Set(_spriteSheet, std::move(name)); }
 
     // The parsed runs (one plain run when rich text is off).
     const std::vector<TextRun>& Runs() const;

@@ -5,8 +5,8 @@ namespace engine {
 
 class Component;
 
-// What a component is to the canvas walks, looked up once per concrete type: a
-// dynamic cast per component per element each frame would cost more than the walk.
+// What a component is to the canvas walks, learnt once per concrete class and
+// kept in its class row: one read per component instead of nine type checks.
 enum UiKindBits : std::uint16_t {
     kUiNone = 0,
     kUiCanvas = 1 << 0,

@@ -7,12 +7,14 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasChanges.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiComponentKind.h"
+#include "engine/ui/UiScreen.h"
 
 namespace engine {
 
@@ -37,15 +39,25 @@ void UiSystem::Register(Canvas* canvas) {
     for (const auto& known : _canvases)
         if (known.Get() == canvas) return;
     _canvases.emplace_back(canvas);
-    _valid = false;
+    CanvasChanges::Mark();
 }
 
 void UiSystem::Unregister(Canvas* canvas) {
     std::erase_if(_canvases, [canvas](const Handle<Canvas>& known) { return !known || known.Get() == canvas; });
-    _valid = false;
+    CanvasChanges::Mark();
 }
 
 void UiSystem::Refresh() {
+    _refreshedFrame = Time::FrameCount();
+    _frozenFrame = -1;
+    const Vector2 screen = UiScreen::Size();
+    if (_laidOut && _layoutRevision == CanvasChanges::Revision() && _laidOutScreen == screen) return;
+    // Changes the layout makes itself move the count on: the next frame lays out once
+    // more and, finding nothing left to move, settles.
+    _layoutRevision = CanvasChanges::Revision();
+    _laidOutScreen = screen;
+    _laidOut = true;
+    ++_layouts;
     std::erase_if(_canvases, [](const Handle<Canvas>& canvas) { return !canvas; });
     const auto canvases = _canvases;
     for (const auto& handle : canvases) {
@@ -54,15 +66,21 @@ void UiSystem::Refresh() {
         canvas->FitToScreen();
         LayoutGroup::LayoutTree(canvas->GetGameObject());
     }
-    _valid = false;
 }
 
 void UiSystem::Update() { Refresh(); }
 
 const std::vector<UiDrawItem>& UiSystem::DrawList() {
     const std::int64_t frame = Time::FrameCount();
-    const bool current = _builtFrame == frame || (_builtBetweenFrames && _builtFrame + 1 == frame);
-    if (!_valid || !current) Rebuild();
+    const bool inFrame = Engine::Current().InFrame();
+    const bool frozen = inFrame && _frozenFrame == frame;
+    if (!_valid || (!frozen && _builtRevision != CanvasChanges::Revision())) Rebuild();
+    // Inside a frame, before its refresh, the list stays as the first pointer event found
+    // it; between frames, it is what the player sees until the next frame's refresh.
+    if (!inFrame)
+        _frozenFrame = frame + 1;
+    else if (_refreshedFrame != frame)
+        _frozenFrame = frame;
     return _items;
 }
 
@@ -237,8 +255,9 @@ void UiSystem::Rebuild() {
         _items.insert(_items.end(), items.begin(), items.end());
     }
     _reserve = std::max(_reserve, _items.size());
-    _builtFrame = Time::FrameCount();
-    _builtBetweenFrames = !Engine::Current().InFrame();
+    // What the walk itself moved (positions brought in step with anchors) is in the list.
+    _builtRevision = CanvasChanges::Revision();
+    ++_rebuilds;
     _valid = true;
 }
 

@@ -391,9 +391,9 @@ void CanvasRenderer::Draw(int drawableWidth, int drawableHeight) {
     for (const UiDrawItem& item : items) {
         const Graphic* graphic = item.graphic.Get();
         if (!graphic) continue;
-        if (const auto* image = dynamic_cast<const Image*>(graphic))
+        if (const auto* image = graphic->As<Image>())
             AddImage(item, *image);
-        else if (const auto* label = dynamic_cast<const Text*>(graphic))
+        else if (const auto* label = graphic->As<Text>())
             AddText(item, *label);
     }
     if (_vertices.empty()) return;

@@ -41,6 +41,8 @@ void GameWindow::Close() {
         _audio.reset();
         if (Engine::HasCurrent()) Engine::Current().GetSystem<AudioMixer>().AttachDevice(false);
     }
+    if (_frameFence) glDeleteSync(static_cast<GLsync>(_frameFence));
+    _frameFence = nullptr;
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     _context = nullptr;
     if (_window) SDL_DestroyWindow(AsWindow(_window));
@@ -261,7 +263,18 @@ void GameWindow::Render() {
     _canvas->Draw(_drawableWidth, _drawableHeight);
 }
 
-void GameWindow::Present() { SDL_GL_SwapWindow(AsWindow(_window)); }
+void GameWindow::Present() {
+    SDL_GL_SwapWindow(AsWindow(_window));
+    // A swap need not wait for anything (an offscreen surface never does), and a
+    // software driver then queues frame after frame of draw data in memory: about
+    // 100 MB a second offscreen. One frame may be in flight while the next is built.
+    if (_frameFence) {
+        const auto fence = static_cast<GLsync>(_frameFence);
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);  // at most a second
+        glDeleteSync(fence);
+    }
+    _frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 bool GameWindow::SaveScreenshot(const std::filesystem::path& file) {
     glFinish();

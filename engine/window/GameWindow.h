@@ -60,6 +60,7 @@ private:
     WindowSettings _settings;
     void* _window = nullptr;   // SDL_Window
     void* _context = nullptr;  // SDL_GLContext
+    void* _frameFence = nullptr;  // GLsync: the end of the last presented frame
     std::unique_ptr<GpuTextures> _textures;
     std::unique_ptr<WorldRenderer> _world;
     std::unique_ptr<CanvasRenderer> _canvas;

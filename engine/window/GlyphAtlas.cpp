@@ -4,7 +4,7 @@
 #include <stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "engine/app/Log.h"
 
@@ -28,30 +28,52 @@ GlyphAtlas::~GlyphAtlas() {
     if (_texture) glDeleteTextures(1, &_texture);
 }
 
-bool GlyphAtlas::Load(const std::filesystem::path& dataRoot) {
-    // In order of preference; each code point comes from the first font that has it.
-    const std::vector<std::filesystem::path> candidates{
-        dataRoot / "fonts" / "DejaVuSans.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        dataRoot / "fonts" / "NanumGothic.ttf",
-        "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
-    };
-    bool haveLatin = false, haveHangul = false;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const bool latin = i < 2;
-        if ((latin && haveLatin) || (!latin && haveHangul)) continue;
-        std::ifstream file(candidates[i], std::ios::binary);
-        if (!file) continue;
-        auto font = std::make_unique<Font>();
-        font->name = candidates[i].filename().string();
-        font->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (font->data.empty() || !stbtt_InitFont(&font->info, font->data.data(), stbtt_GetFontOffsetForIndex(font->data.data(), 0))) {
-            Log::Warning("Font " + candidates[i].string() + " cannot be read");
-            continue;
-        }
-        (latin ? haveLatin : haveHangul) = true;
-        _fonts.push_back(std::move(font));
+namespace {
+// The whole file in one block of its size (reading it through a stream iterator
+// grows the buffer by doubling, and a 4 MB font then passes through 16 MB).
+bool ReadWhole(const std::filesystem::path& path, std::vector<unsigned char>& data) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0) return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    data.resize(static_cast<std::size_t>(size));
+    return static_cast<bool>(file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)));
+}
+}  // namespace
+
+std::unique_ptr<GlyphAtlas::Font> GlyphAtlas::ReadFont(const std::filesystem::path& path) {
+    auto font = std::make_unique<Font>();
+    font->name = path.filename().string();
+    if (!ReadWhole(path, font->data) ||
+        !stbtt_InitFont(&font->info, font->data.data(), stbtt_GetFontOffsetForIndex(font->data.data(), 0))) {
+        Log::Warning("Font " + path.string() + " cannot be read");
+        return nullptr;
     }
+    return font;
+}
+
+bool GlyphAtlas::Load(const std::filesystem::path& dataRoot) {
+    // Each code point comes from the first font that has it: the main font, then the
+    // Hangul one, read only when a text first needs a character the main font lacks.
+    const std::filesystem::path latin[] = {dataRoot / "fonts" / "DejaVuSans.ttf",
+                                           "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    const std::filesystem::path hangul[] = {dataRoot / "fonts" / "NanumGothic.ttf",
+                                            "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
+    for (const auto& path : latin) {
+        if (!std::filesystem::exists(path)) continue;
+        if (auto font = ReadFont(path)) {
+            _fonts.push_back(std::move(font));
+            break;
+        }
+    }
+    for (const auto& path : hangul)
+        if (std::filesystem::exists(path)) {
+            _fallbackPath = path;
+            break;
+        }
+    const bool haveHangul = !_fallbackPath.empty();
+    if (_fonts.empty() && haveHangul) LoadFallback();
     if (_fonts.empty()) {
         Log::Error("No font found in data/fonts/: text is not drawn");
         return false;
@@ -66,10 +88,18 @@ bool GlyphAtlas::Load(const std::filesystem::path& dataRoot) {
     return _pack->begun;
 }
 
+void GlyphAtlas::LoadFallback() const {
+    const std::filesystem::path path = std::move(_fallbackPath);
+    _fallbackPath.clear();
+    if (auto font = ReadFont(path)) _fonts.push_back(std::move(font));
+}
+
 const GlyphAtlas::Font* GlyphAtlas::FontFor(char32_t codepoint) const {
     for (const auto& font : _fonts)
         if (stbtt_FindGlyphIndex(&font->info, static_cast<int>(codepoint)) != 0) return font.get();
-    return nullptr;
+    if (_fallbackPath.empty()) return nullptr;
+    LoadFallback();
+    return FontFor(codepoint);
 }
 
 void GlyphAtlas::Bake(const std::vector<char32_t>& codepoints) {

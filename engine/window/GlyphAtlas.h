@@ -45,11 +45,15 @@ public:
 
 private:
     struct Font;
+    static std::unique_ptr<Font> ReadFont(const std::filesystem::path& path);
+    // The font for a code point, reading the fallback font on the first miss.
     const Font* FontFor(char32_t codepoint) const;
+    void LoadFallback() const;
     static constexpr int kSize = 2048;
     static constexpr float kBakeSize = 48;
 
-    std::vector<std::unique_ptr<Font>> _fonts;
+    mutable std::vector<std::unique_ptr<Font>> _fonts;
+    mutable std::filesystem::path _fallbackPath;  // the Hangul font, until first needed
     std::vector<unsigned char> _pixels;
     struct PackState;
     std::unique_ptr<PackState> _pack;
