@@ -1,6 +1,7 @@
 #pragma once
-// The fish chosen for the current hook, and its hand-over to the fish inventory when the
-// catch ends (OnGiveFish). Nothing here is saved.
+// The fish chosen for the current hook (OnRequestFish, when the pull begins), and its
+// hand-over to the fish inventory when the catch ends (OnGiveFish). Nothing here is saved.
+// When no fish can be chosen, FishToGive is null after RequestFish and the hook fails.
 #include <memory>
 #include <optional>
 
@@ -30,8 +31,17 @@ public:
     void RemovePredefinedStars() { _predefinedStars.reset(); }
     const std::optional<int>& PredefinedStarsCount() const { return _predefinedStars; }
 
+    bool HasPredefinedFish() const { return _predefinedFish != nullptr; }
+    bool HasPredefinedStarsCount() const { return _predefinedStars.has_value(); }
+
+    // The pull begins: choose its fish. True when there is one to pull.
+    bool RequestFish() {
+        OnRequestFish.Invoke();
+        return _fishToGive != nullptr;
+    }
     // The catch is over: the landed fish goes to the fish inventory.
     void GiveFish() { OnGiveFish.Invoke(); }
+    Event<> OnRequestFish;
     Event<> OnGiveFish;
 
 private:

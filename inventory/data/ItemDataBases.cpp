@@ -1,5 +1,6 @@
 #include "inventory/data/ItemDataBases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -72,6 +73,24 @@ void FishDataBase::CheckEntries(const std::vector<Entry>& datas, const std::stri
         if (!fish.fishBaitData().baits.empty())
             throw DataError(file, EntryPath(first->second) + "/_fishBaitData/baits",
                             EnumToString(fish.fishID()) + ", the first fish of the first zone, must bite without bait");
+    }
+    // A bait that draws a secret fish also draws an ordinary one there, so a player without
+    // the points still lands something with it.
+    for (std::size_t i = 0; i < datas.size(); ++i) {
+        const FishItemData& secret = *datas[i];
+        if (!secret.IsSecretFish()) continue;
+        for (std::size_t b = 0; b < secret.fishBaitData().baits.size(); ++b) {
+            const BaitID bait = secret.fishBaitData().baits[b];
+            const bool ordinary = std::any_of(datas.begin(), datas.end(), [&](const Entry& fish) {
+                const auto& baits = fish->fishBaitData().baits;
+                return !fish->IsSecretFish() && fish->fishBaitData().locationID == secret.fishBaitData().locationID &&
+                       std::find(baits.begin(), baits.end(), bait) != baits.end();
+            });
+            if (!ordinary)
+                throw DataError(file, EntryPath(i) + "/_fishBaitData/baits/" + std::to_string(b),
+                                EnumToString(secret.fishID()) + ": no ordinary fish of " +
+                                    EnumToString(secret.fishBaitData().locationID) + " takes " + EnumToString(bait));
+        }
     }
     // A higher tier never pays less per star.
     for (std::size_t i = 0; i < datas.size(); ++i)

@@ -1,0 +1,5 @@
+#include "fishing/BaitsModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::BaitsModel)

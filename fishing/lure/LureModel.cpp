@@ -1,0 +1,5 @@
+#include "fishing/lure/LureModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::LureModel)

@@ -1,0 +1,209 @@
+// The fish stock of a fishing water across play, catches and relaunches on a fake clock,
+// and the shore zones the player stands in.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/time/Clock.h"
+#include "fishing/zones/FishingZone.h"
+#include "fishing/zones/FishingZoneJumper.h"
+#include "fishing/zones/PlayerFishingZoneDetection.h"
+#include "tests/fishing/FishingScene.h"
+#include "world/time/GameTimeModel.h"
+
+using namespace fishing_test;
+
+namespace {
+
+constexpr const char* ZoneUuid = "zone-test-uuid";
+
+Json ZoneObject(int fishCount = 1) {
+    Json zone = Json::parse(R"({ "name": "Water", "components": [
+        { "type": "FishingZone", "_data": { "_uuid": "zone-test-uuid" }, "maxFishCount": 3, "fishRespawnTime": 20 } ] })");
+    zone["components"][0]["_data"]["_fishCount"] = fishCount;
+    return zone;
+}
+
+void LoadZoneScene(TestEngine&, const std::string& name = "ZoneScene", int fishCount = 1) {
+    LoadFishingScene(Json::array({ZoneObject(fishCount)}), name);
+}
+
+void WriteZoneFile(TestEngine& engine, int fishCount, std::int64_t deadline) {
+    std::ofstream file(engine.DataDir() / ZoneUuid);
+    file << Json{{"_uuid", ZoneUuid}, {"_fishCount", fishCount}, {"_timeForNextFish", deadline}}.dump();
+}
+
+std::int64_t Now() { return GameTimeModel::RealTimeNowTick(); }
+constexpr std::int64_t Second = engine::TicksPer::Second;
+
+}  // namespace
+
+TEST(FishingZone, FreshStartShowsTwoFishAtOnceAndThreeAfterOneInterval) {
+    TestEngine engine;
+    LoadZoneScene(engine);
+    auto& zone = Model<FishingZone>();
+    EXPECT_EQ(zone.fishCount(), 2);
+    EXPECT_TRUE(zone.isOnSpawn());
+    EXPECT_EQ(zone.GetData()._timeForNextFish, Now() + 20 * Second);
+
+    engine.Step(19 * 10, 0.1f);
+    EXPECT_EQ(zone.fishCount(), 2);
+    EXPECT_TRUE(engine.StepUntil([&] { return zone.fishCount() == 3; }, 30, 0.1f));
+    EXPECT_FALSE(zone.isOnSpawn());
+    // Full: a deadline one interval ahead, no wait.
+    EXPECT_EQ(zone.GetData()._timeForNextFish, Now() + 20 * Second);
+    engine.Step(60 * 10, 0.1f);
+    EXPECT_EQ(zone.fishCount(), 3);
+}
+
+TEST(FishingZone, RelaunchAfterAnAbsenceGivesOneFishAtOnceThenAFullInterval) {
+    TestEngine engine;
+    // Closed with 1 fish and the next one 5 s away; reopened 2 minutes later.
+    WriteZoneFile(engine, 1, Now() + 5 * Second);
+    engine.Clock().AdvanceSeconds(120);
+    LoadZoneScene(engine);
+    auto& zone = Model<FishingZone>();
+    EXPECT_EQ(zone.fishCount(), 2);
+    engine.Step(19 * 10, 0.1f);
+    EXPECT_EQ(zone.fishCount(), 2);
+    engine.Step(3 * 10, 0.1f);
+    EXPECT_EQ(zone.fishCount(), 3);
+}
+
+TEST(FishingZone, DeadlineStillAheadIsWaitedForAndOneSetFarAheadIsClampedToOneInterval) {
+    struct Case {
+        const char* name;
+        std::int64_t deadlineFromNow;
+        float expectedWait;
+    };
+    for (const Case& c : {Case{"5 s ahead", 5 * Second, 5}, Case{"clock set back a day", 86400 * Second, 20},
+                          Case{"passed", -3600 * Second, 0}}) {
+        TestEngine engine;
+        WriteZoneFile(engine, 2, Now() + c.deadlineFromNow);
+        LoadZoneScene(engine);
+        auto& zone = Model<FishingZone>();
+        if (c.expectedWait == 0) {
+            EXPECT_EQ(zone.fishCount(), 3) << c.name;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(zone.SpawnAt(), c.expectedWait) << c.name;
+        EXPECT_LE(zone.timeForNextSpawn(), 20.0f) << c.name;
+        engine.Step(static_cast<int>(c.expectedWait * 10) - 2, 0.1f);
+        EXPECT_EQ(zone.fishCount(), 2) << c.name;
+        engine.Step(4, 0.1f);
+        EXPECT_EQ(zone.fishCount(), 3) << c.name;
+    }
+}
+
+TEST(FishingZone, CatchDuringAWaitKeepsTheCountedTimeAndNeverOverfills) {
+    TestEngine engine;
+    LoadZoneScene(engine);
+    auto& zone = Model<FishingZone>();
+    engine.Step(80, 0.1f);  // 8 s of the 20 s counted
+    zone.SetFishCount(zone.fishCount() - 1);
+    EXPECT_EQ(zone.fishCount(), 1);
+    EXPECT_NEAR(zone.SpawnAt(), 12.0f, 0.15f);
+    EXPECT_NEAR(static_cast<double>(zone.GetData()._timeForNextFish - Now()) / Second, 12.0, 0.15);
+    engine.Step(125, 0.1f);
+    EXPECT_EQ(zone.fishCount(), 2);
+    engine.Step(205, 0.1f);
+    EXPECT_EQ(zone.fishCount(), 3);
+    engine.Step(400, 0.1f);
+    EXPECT_EQ(zone.fishCount(), 3);
+    // A catch from a full zone starts a full interval.
+    zone.SetFishCount(2);
+    EXPECT_FLOAT_EQ(zone.SpawnAt(), 20);
+}
+
+TEST(FishingZone, ReEnableKeepsTheLiveStockOverAnOlderFileAndDoesNotCountTheTimeAway) {
+    TestEngine engine;
+    LoadZoneScene(engine);
+    auto& zone = Model<FishingZone>();
+    Model<StorageModel>().SaveAll();  // the file now holds 2 fish
+    engine.Step(50, 0.1f);
+    zone.SetFishCount(0);  // two catches since the save
+    zone.SetFishCount(0);
+    engine.Step(30, 0.1f);  // 3 s counted
+    zone.GetGameObject().SetActive(false);
+    engine.Step(100, 0.1f);
+    zone.GetGameObject().SetActive(true);
+    EXPECT_EQ(zone.fishCount(), 0);
+    EXPECT_TRUE(Model<StorageModel>().IsTracked(zone.GetData()));
+    EXPECT_NEAR(zone.SpawnAt(), 17.0f, 0.15f);
+}
+
+TEST(FishingZone, LastFishTurnsTheMarksOffAndOneReturnsAfterAnInterval) {
+    TestEngine engine;
+    LoadFishingScene(Json::parse(R"([{ "name": "Water", "components": [
+        { "type": "FishingZone", "_data": { "_uuid": "zone-test-uuid", "_fishCount": 1 }, "maxFishCount": 1,
+          "fishIndicator": { "ref": "/Water/Marks" } } ],
+        "children": [ { "name": "Marks", "components": [ { "type": "ParticleSystem" } ] } ] }])"));
+    auto& zone = Model<FishingZone>();
+    auto& particles = Model<ParticleSystem>();
+    std::vector<bool> shown;
+    Subscriptions bag;
+    bag.Add(zone.onSetFishVisible, [&](bool visible) { shown.push_back(visible); });
+    EXPECT_TRUE(particles.IsEmitting());
+    zone.SetFishCount(zone.fishCount() - 1);
+    EXPECT_FALSE(zone.isFishHere());
+    EXPECT_FALSE(particles.IsEmitting());
+    EXPECT_EQ(shown, std::vector<bool>{false});
+    engine.Step(205, 0.1f);
+    EXPECT_EQ(zone.fishCount(), 1);
+    EXPECT_TRUE(particles.IsEmitting());
+}
+
+TEST(FishingZone, JumperLeapsWhileFishAreHereAndResumesAfterReEnable) {
+    TestEngine engine;
+    LoadFishingScene(Json::parse(R"([
+        { "name": "Water", "components": [
+            { "type": "FishingZone", "_data": { "_uuid": "zone-test-uuid" }, "maxFishCount": 3 } ] },
+        { "name": "Jumper", "components": [
+            { "type": "FishingZoneJumper", "zone": { "ref": "/Water", "component": "FishingZone" },
+              "fishRoot": { "ref": "/Jumper/Fish" } } ],
+          "children": [ { "name": "Fish" } ] } ])"));
+    auto& jumper = Model<FishingZoneJumper>();
+    GameObject* fish = SceneManager::GetActiveScene()->Find("/Jumper/Fish");
+    ASSERT_NE(fish, nullptr);
+    EXPECT_TRUE(jumper.IsJumping());
+    EXPECT_TRUE(engine.StepUntil([&] { return fish->ActiveSelf(); }, 200, 0.05f));
+    jumper.GetGameObject().SetActive(false);
+    EXPECT_FALSE(jumper.IsJumping());
+    jumper.GetGameObject().SetActive(true);
+    EXPECT_TRUE(jumper.IsJumping());
+    // Without fish the loop ends after its current jump.
+    Model<FishingZone>().SetFishCount(0);
+    EXPECT_TRUE(engine.StepUntil([&] { return !jumper.IsJumping(); }, 200, 0.05f));
+    EXPECT_FALSE(fish->ActiveSelf());
+}
+
+TEST(PlayerFishingZone, OverlappingZonesKeepTheLastEnteredUntilThePlayerLeavesBoth) {
+    TestEngine engine;
+    LoadFishingScene(Json::parse(R"([
+        { "name": "A", "components": [ { "type": "PlayerFishingZone", "locationID": "SandyBeach" } ] },
+        { "name": "B", "components": [ { "type": "PlayerFishingZone", "locationID": "Rocks" } ] },
+        { "name": "Rock" },
+        { "name": "Player", "components": [ { "type": "PlayerFishingZoneDetection" } ] } ])"));
+    auto& model = Model<PlayerFishingZoneModel>();
+    auto& detection = Model<PlayerFishingZoneDetection>();
+    auto find = [](const char* name) -> GameObject& { return *SceneManager::GetActiveScene()->Find(name); };
+    int changes = 0;
+    Subscriptions bag;
+    bag.Add(model.IsInZoneChanged, [&] { ++changes; });
+
+    EXPECT_FALSE(model.IsInZone());
+    detection.ZoneEntered(find("A"));
+    EXPECT_EQ(changes, 1);
+    detection.ZoneEntered(find("B"));
+    detection.ZoneEntered(find("Rock"));  // no shore zone: ignored
+    EXPECT_EQ(model.CurrentZone()->LocationID(), LocationID::Rocks);
+    detection.ZoneExited(find("B"));
+    EXPECT_EQ(model.CurrentZone()->LocationID(), LocationID::Rocks);
+    EXPECT_EQ(changes, 1);
+    detection.ZoneExited(find("Rock"));
+    EXPECT_EQ(detection.ZonesCounter(), 1);
+    detection.ZoneExited(find("A"));
+    EXPECT_FALSE(model.IsInZone());
+    EXPECT_EQ(changes, 2);
+}
