@@ -26,21 +26,73 @@ int AnimatorController::ParameterIndex(int hash) const {
 
 namespace {
 
-template <class T>
-T Member(const Json& object, const char* key, T fallback, ReadContext& context) {
-    if (!object.contains(key)) return fallback;
-    T value = fallback;
-    context.At(key, [&] { ReadJson(value, object[key], context); });
-    return value;
-}
+// The file as written, read through field declarations like scenes: an unknown member or a
+// value of the wrong type fails with its JSON path.
+struct AnyJson {  // a value whose form depends on another member
+    Json value;
+    bool present = false;
+};
+}  // namespace
 
-void RejectUnknown(const Json& object, std::initializer_list<const char*> known, ReadContext& context) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        bool found = false;
-        for (const char* name : known) found = found || it.key() == name;
-        if (!found) context.At(it.key(), [&] { context.Fail("unknown member"); });
+template <>
+struct JsonTraits<AnyJson> {
+    static void Read(AnyJson& any, const Json& json, ReadContext&) {
+        any.value = json;
+        any.present = true;
     }
-}
+};
+
+namespace {
+
+struct ConditionDocument {
+    std::string parameter;
+    std::string mode = "If";
+    float threshold = 0;
+    FIELDS(ConditionDocument, parameter, mode, threshold)
+};
+
+struct TransitionDocument {
+    std::string from;
+    std::string to;
+    std::vector<ConditionDocument> conditions;
+    bool hasExitTime = false;
+    float exitTime = 1;
+    float duration = 0;
+    bool fixedDuration = true;
+    float offset = 0;
+    bool canTransitionToSelf = false;
+    FIELDS(TransitionDocument, from, to, conditions, hasExitTime, exitTime, duration, fixedDuration, offset,
+           canTransitionToSelf)
+};
+
+struct StateDocument {
+    std::string name;
+    std::string clip;
+    float speed = 1;
+    FIELDS(StateDocument, name, clip, speed)
+};
+
+struct LayerDocument {
+    std::string name;
+    std::string defaultState;
+    std::vector<StateDocument> states;
+    std::vector<TransitionDocument> transitions;
+    FIELDS(LayerDocument, name, defaultState, states, transitions)
+};
+
+struct ParameterDocument {
+    std::string name;
+    std::string type;
+    AnyJson default_;
+    FIELDS(ParameterDocument, name, type, default_)
+};
+
+struct ControllerDocument {
+    std::vector<ParameterDocument> parameters;
+    std::vector<LayerDocument> layers;
+    AnyJson clips;
+    FIELDS(ControllerDocument, parameters, layers, clips)
+};
 
 AnimatorParameterType ParameterType(const std::string& text, ReadContext& context) {
     if (text == "Float") return AnimatorParameterType::Float;
@@ -65,39 +117,37 @@ ConditionMode Mode(const std::string& text, ReadContext& context) {
 std::shared_ptr<const AnimatorController> AnimatorController::Read(const std::string& name, const Json& json,
                                                                    const std::string& file) {
     ReadContext context(file);
+    ControllerDocument document;
+    ReadJson(document, json, context);
+
     auto controller = std::make_shared<AnimatorController>();
     controller->name = name;
-    if (!json.is_object()) context.Fail("an animator controller is an object");
-    RejectUnknown(json, {"parameters", "layers", "clips"}, context);
-    const Json clips = json.contains("clips") ? json["clips"] : Json::object();
+    const Json clips = document.clips.present ? document.clips.value : Json::object();
     if (!clips.is_object()) context.At("clips", [&] { context.Fail("expected an object of clips by name"); });
 
-    if (json.contains("parameters")) {
-        const Json& list = json["parameters"];
-        context.At("parameters", [&] {
-            if (!list.is_array()) context.Fail("expected an array");
-            for (std::size_t i = 0; i < list.size(); ++i)
-                context.At(i, [&] {
-                    const Json& item = list[i];
-                    if (!item.is_object()) context.Fail("expected an object");
-                    RejectUnknown(item, {"name", "type", "default"}, context);
-                    AnimatorParameter parameter;
-                    parameter.name = Member<std::string>(item, "name", "", context);
-                    if (parameter.name.empty()) context.Fail("a parameter needs a name");
-                    parameter.hash = AnimatorHash(parameter.name);
-                    context.At("type", [&] { parameter.type = ParameterType(Member<std::string>(item, "type", "", context), context); });
-                    if (item.contains("default")) {
-                        if (parameter.type == AnimatorParameterType::Float) parameter.defaultFloat = Member<float>(item, "default", 0, context);
-                        else if (parameter.type == AnimatorParameterType::Int) parameter.defaultInt = Member<int>(item, "default", 0, context);
-                        else parameter.defaultBool = Member<bool>(item, "default", false, context);
-                    }
-                    controller->parameters.push_back(parameter);
-                });
-        });
-    }
+    context.At("parameters", [&] {
+        for (std::size_t i = 0; i < document.parameters.size(); ++i)
+            context.At(i, [&] {
+                const ParameterDocument& item = document.parameters[i];
+                AnimatorParameter parameter;
+                parameter.name = item.name;
+                if (parameter.name.empty()) context.Fail("a parameter needs a name");
+                parameter.hash = AnimatorHash(parameter.name);
+                context.At("type", [&] { parameter.type = ParameterType(item.type, context); });
+                if (item.default_.present) {
+                    context.At("default", [&] {
+                        const Json& value = item.default_.value;
+                        if (parameter.type == AnimatorParameterType::Float) ReadJson(parameter.defaultFloat, value, context);
+                        else if (parameter.type == AnimatorParameterType::Int) ReadJson(parameter.defaultInt, value, context);
+                        else ReadJson(parameter.defaultBool, value, context);
+                    });
+                }
+                controller->parameters.push_back(parameter);
+            });
+    });
 
     const auto clipFor = [&](const std::string& clipName) -> std::shared_ptr<const AnimationClip> {
-        if (clips.contains(clipName)) {
+        if (clips.is_object() && clips.contains(clipName)) {
             std::shared_ptr<const AnimationClip> clip;
             context.At("clips", [&] {
                 context.At(clipName, [&] {
@@ -111,37 +161,29 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const std::st
         return shared;
     };
 
-    if (!json.contains("layers") || !json["layers"].is_array() || json["layers"].empty())
-        context.Fail("an animator controller needs at least one layer");
-    const Json& layers = json["layers"];
+    if (document.layers.empty()) context.Fail("an animator controller needs at least one layer");
     context.At("layers", [&] {
-        for (std::size_t l = 0; l < layers.size(); ++l)
+        for (std::size_t l = 0; l < document.layers.size(); ++l)
             context.At(l, [&] {
-                const Json& item = layers[l];
-                if (!item.is_object()) context.Fail("expected an object");
-                RejectUnknown(item, {"name", "defaultState", "states", "transitions"}, context);
+                const LayerDocument& item = document.layers[l];
                 AnimatorLayer layer;
-                layer.name = Member<std::string>(item, "name", l == 0 ? "Base" : "Layer" + std::to_string(l), context);
-                if (!item.contains("states") || !item["states"].is_array() || item["states"].empty())
-                    context.Fail("a layer needs at least one state");
-                const Json& states = item["states"];
+                layer.name = !item.name.empty() ? item.name : l == 0 ? "Base" : "Layer" + std::to_string(l);
+                if (item.states.empty()) context.Fail("a layer needs at least one state");
                 context.At("states", [&] {
-                    for (std::size_t s = 0; s < states.size(); ++s)
+                    for (std::size_t s = 0; s < item.states.size(); ++s)
                         context.At(s, [&] {
-                            const Json& stateJson = states[s];
-                            if (!stateJson.is_object()) context.Fail("expected an object");
-                            RejectUnknown(stateJson, {"name", "clip", "speed"}, context);
+                            const StateDocument& stateDocument = item.states[s];
                             AnimatorState state;
-                            state.name = Member<std::string>(stateJson, "name", "", context);
+                            state.name = stateDocument.name;
                             if (state.name.empty()) context.Fail("a state needs a name");
                             for (const auto& other : layer.states)
                                 if (other.name == state.name) context.Fail("two states named " + state.name);
                             state.shortNameHash = AnimatorHash(state.name);
                             state.fullPathHash = AnimatorHash(layer.name + "." + state.name);
-                            state.speed = Member<float>(stateJson, "speed", 1, context);
+                            state.speed = stateDocument.speed;
                             if (!std::isfinite(state.speed)) context.Fail("speed must be a number");
-                            const std::string clipName = Member<std::string>(stateJson, "clip", "", context);
-                            if (!clipName.empty()) context.At("clip", [&] { state.clip = clipFor(clipName); });
+                            if (!stateDocument.clip.empty())
+                                context.At("clip", [&] { state.clip = clipFor(stateDocument.clip); });
                             layer.states.push_back(std::move(state));
                         });
                 });
@@ -150,56 +192,41 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const std::st
                         if (layer.states[s].name == stateName) return static_cast<int>(s);
                     context.Fail("no state named " + stateName);
                 };
-                if (item.contains("defaultState"))
-                    context.At("defaultState", [&] { layer.defaultState = stateIndex(Member<std::string>(item, "defaultState", "", context)); });
+                if (!item.defaultState.empty())
+                    context.At("defaultState", [&] { layer.defaultState = stateIndex(item.defaultState); });
                 layer.transitionsFrom.resize(layer.states.size());
-                if (item.contains("transitions")) {
-                    const Json& transitions = item["transitions"];
-                    context.At("transitions", [&] {
-                        if (!transitions.is_array()) context.Fail("expected an array");
-                        for (std::size_t t = 0; t < transitions.size(); ++t)
-                            context.At(t, [&] {
-                                const Json& tj = transitions[t];
-                                if (!tj.is_object()) context.Fail("expected an object");
-                                RejectUnknown(tj, {"from", "to", "conditions", "hasExitTime", "exitTime", "duration",
-                                                   "fixedDuration", "offset", "canTransitionToSelf"}, context);
-                                AnimatorTransition transition;
-                                const std::string from = Member<std::string>(tj, "from", "", context);
-                                context.At("from", [&] { transition.from = from == "Any" ? -1 : stateIndex(from); });
-                                context.At("to", [&] { transition.to = stateIndex(Member<std::string>(tj, "to", "", context)); });
-                                transition.hasExitTime = Member<bool>(tj, "hasExitTime", false, context);
-                                transition.exitTime = Member<float>(tj, "exitTime", 1, context);
-                                transition.duration = std::max(0.0f, Member<float>(tj, "duration", 0, context));
-                                transition.fixedDuration = Member<bool>(tj, "fixedDuration", true, context);
-                                transition.offset = Member<float>(tj, "offset", 0, context);
-                                transition.canTransitionToSelf = Member<bool>(tj, "canTransitionToSelf", false, context);
-                                if (tj.contains("conditions")) {
-                                    const Json& conditions = tj["conditions"];
-                                    context.At("conditions", [&] {
-                                        if (!conditions.is_array()) context.Fail("expected an array");
-                                        for (std::size_t c = 0; c < conditions.size(); ++c)
-                                            context.At(c, [&] {
-                                                const Json& cj = conditions[c];
-                                                if (!cj.is_object()) context.Fail("expected an object");
-                                                RejectUnknown(cj, {"parameter", "mode", "threshold"}, context);
-                                                AnimatorCondition condition;
-                                                const std::string parameter = Member<std::string>(cj, "parameter", "", context);
-                                                condition.parameter = controller->ParameterIndex(AnimatorHash(parameter));
-                                                if (condition.parameter < 0)
-                                                    context.At("parameter", [&] { context.Fail("no parameter named " + parameter); });
-                                                context.At("mode", [&] { condition.mode = Mode(Member<std::string>(cj, "mode", "If", context), context); });
-                                                condition.threshold = Member<float>(cj, "threshold", 0, context);
-                                                transition.conditions.push_back(condition);
-                                            });
+                context.At("transitions", [&] {
+                    for (std::size_t t = 0; t < item.transitions.size(); ++t)
+                        context.At(t, [&] {
+                            const TransitionDocument& tj = item.transitions[t];
+                            AnimatorTransition transition;
+                            context.At("from", [&] { transition.from = tj.from == "Any" ? -1 : stateIndex(tj.from); });
+                            context.At("to", [&] { transition.to = stateIndex(tj.to); });
+                            transition.hasExitTime = tj.hasExitTime;
+                            transition.exitTime = tj.exitTime;
+                            transition.duration = std::max(0.0f, tj.duration);
+                            transition.fixedDuration = tj.fixedDuration;
+                            transition.offset = tj.offset;
+                            transition.canTransitionToSelf = tj.canTransitionToSelf;
+                            context.At("conditions", [&] {
+                                for (std::size_t c = 0; c < tj.conditions.size(); ++c)
+                                    context.At(c, [&] {
+                                        const ConditionDocument& cj = tj.conditions[c];
+                                        AnimatorCondition condition;
+                                        condition.parameter = controller->ParameterIndex(AnimatorHash(cj.parameter));
+                                        if (condition.parameter < 0)
+                                            context.At("parameter", [&] { context.Fail("no parameter named " + cj.parameter); });
+                                        context.At("mode", [&] { condition.mode = Mode(cj.mode, context); });
+                                        condition.threshold = cj.threshold;
+                                        transition.conditions.push_back(condition);
                                     });
-                                }
-                                if (transition.conditions.empty() && !transition.hasExitTime)
-                                    context.Fail("a transition needs conditions or an exit time");
-                                if (transition.from < 0) layer.anyStateTransitions.push_back(std::move(transition));
-                                else layer.transitionsFrom[static_cast<std::size_t>(transition.from)].push_back(std::move(transition));
                             });
-                    });
-                }
+                            if (transition.conditions.empty() && !transition.hasExitTime)
+                                context.Fail("a transition needs conditions or an exit time");
+                            if (transition.from < 0) layer.anyStateTransitions.push_back(std::move(transition));
+                            else layer.transitionsFrom[static_cast<std::size_t>(transition.from)].push_back(std::move(transition));
+                        });
+                });
                 controller->layers.push_back(std::move(layer));
             });
     });

@@ -71,6 +71,8 @@ struct AnimatorLayer {
 //                                    "offset": 0, "canTransitionToSelf": false } ] } ],
 //   "clips": { "Idle": CLIP } }
 // A clip named by a state is looked up in "clips", then in data/animations/<Name>.json.
+// Read through field declarations like scenes: an unknown member or a value of the wrong type
+// fails with its JSON path.
 class AnimatorController {
 public:
     std::string name;

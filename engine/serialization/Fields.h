@@ -1,5 +1,22 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/serialization/ForEachMacro.h"
+
+namespace engine::detail {
+template <std::size_t N>
+struct FieldKey {
+    char text[N]{};
+    constexpr FieldKey(const char (&name)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
+        if (N >= 2 && text[N - 2] == '_') text[N - 2] = '\0';
+    }
+};
+template <FieldKey Key>
+constexpr const char* FieldKeyOf() {
+    return Key.text;
+}
+}  // namespace engine::detail
 
 // Declares a type's serialized fields once, in order. The same list serves
 // writing, loading in place, cloning and comparing in tests:
@@ -8,7 +25,9 @@
 //
 // VisitFields calls visitor("name", member) for each field; VisitFieldPointers
 // calls visitor("name", &Type::member) and needs no instance.
-#define FG_VISIT_FIELD_POINTER(member) visitor(#member, &FgSelf::member);
+// A member named like a C++ keyword takes a trailing underscore that its key drops:
+// `default_` is read and written as "default".
+#define FG_VISIT_FIELD_POINTER(member) visitor(::engine::detail::FieldKeyOf<#member>(), &FgSelf::member);
 // Visiting an instance's fields, built on the member pointers.
 #define FG_FIELD_VISITORS                                                                         \
     template <class Visitor>                                                                      \

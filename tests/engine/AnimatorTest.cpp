@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/Engine.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
@@ -192,6 +194,33 @@ TEST(Animator, StopsWithTheGameTimeAndStartsOverWhenEnabledAgain) {
     rod.object->SetActive(true);
     EXPECT_TRUE(InState(*rod.animator, "Base.Idle"));
     EXPECT_EQ(AnimatorSystem::Current().Count(), 1u);
+}
+
+// A controller file is read through field declarations like scenes: what is wrong names its JSON path.
+TEST(Animator, ABrokenControllerFileNamesTheJsonPathOfTheFault) {
+    TestEngine test;
+    struct Case {
+        const char* path;
+        Json value;
+        const char* expected;
+    };
+    const std::array<Case, 5> cases{{
+        {"/layers/0/states/1/speed", "fast", "/layers/0/states/1/speed: expected a number, got a string"},
+        {"/layers/0/transitions/0/weight", 1, "/layers/0/transitions/0/weight: unknown field"},
+        {"/parameters/4/default", "two", "/parameters/4/default: expected an integer, got a string"},
+        {"/layers/0/transitions/1/hasExitTime", 1, "/layers/0/transitions/1/hasExitTime: expected a boolean"},
+        {"/layers/0/states/0/clip", "NoSuchClip", "/layers/0/states/0/clip: no clip NoSuchClip"},
+    }};
+    for (const auto& c : cases) {
+        Json broken = kRodGraph;
+        broken[Json::json_pointer(c.path)] = c.value;
+        try {
+            AnimatorLibrary::Current().RegisterController("Broken", broken);
+            ADD_FAILURE() << c.path << " was accepted";
+        } catch (const DataError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << c.path << ": " << error.what();
+        }
+    }
 }
 
 TEST(Animator, MissingReceiversAndBrokenGraphsAreLoggedNotFatal) {
