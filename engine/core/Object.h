@@ -43,12 +43,18 @@ public:
         if constexpr (std::is_same_v<Plain, Object>) {
             return this;
         } else {
-            const std::int32_t offset = Row().Offset(ClassIdOf<Plain>(), this, [](const void* object) -> const void* {
-                return dynamic_cast<const Plain*>(static_cast<const Object*>(object));
-            });
-            if (offset == ClassRow::kNotA) return nullptr;
-            return reinterpret_cast<const T*>(reinterpret_cast<const char*>(this) + offset);
+            return AsClass<T>(ClassIdOf<Plain>());
         }
+    }
+    // The same with the class id at hand (a loop over many objects reads it once).
+    template <class T>
+    T* AsClass(ClassId id) const {
+        using Plain = std::remove_cv_t<T>;
+        const std::int32_t offset = Row().Offset(id, this, [](const void* object) -> const void* {
+            return dynamic_cast<const Plain*>(static_cast<const Object*>(object));
+        });
+        if (offset == ClassRow::kNotA) return nullptr;
+        return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(this)) + offset);
     }
     template <class T>
     bool Is() const {

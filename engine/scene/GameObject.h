@@ -56,14 +56,16 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        const ClassId id = ClassIdOf<std::remove_cv_t<T>>();
         for (const auto& component : _components)
-            if (auto* typed = component->template As<T>()) return typed;
+            if (auto* typed = component->template AsClass<T>(id)) return typed;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
+        const ClassId id = ClassIdOf<std::remove_cv_t<T>>();
         for (const auto& component : _components)
-            if (auto* typed = component->template As<T>()) out.push_back(typed);
+            if (auto* typed = component->template AsClass<T>(id)) out.push_back(typed);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
