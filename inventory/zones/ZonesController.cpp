@@ -29,12 +29,11 @@ bool ZonesController::OnTryBuyZone(const ZoneData& zone) {
     if (!zonesModel || !coinsModel) return false;
     if (zonesModel->IsZoneUnlocked(zone.zoneID)) return false;
     if (coinsModel->Coins() < zone.coinsPrice) return false;
-    // The zone is stored and its listeners run before any coin is taken.
-    zonesModel->UnlockZone(zone.zoneID);
-    // The unlock is written before the coins (written at every change), so a crash between
-    // the two can only leave the zone open and the coins kept, never the reverse.
+    // The zone is stored and its listeners run before any coin is taken; the unlock and its
+    // payment are committed as one save, so a crash can never keep one without the other.
     StorageModel* storage = ModelsSystem::Instance() ? ModelsSystem::Instance()->Get<StorageModel>() : nullptr;
-    if (storage) storage->Save(zonesModel->GetData());
+    StorageModel::SaveGroup purchase(storage);
+    zonesModel->UnlockZone(zone.zoneID);
     coinsModel->RemvoeCoins(zone.coinsPrice, RemoveCoinsType::UnlockZone);
     return true;
 }

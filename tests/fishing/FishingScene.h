@@ -26,7 +26,7 @@ inline Json ShippedObjects(std::initializer_list<const char*> names) {
 // The shipped core (storage, registries, economy, fishing and zones models) and systems,
 // plus extra objects of the test.
 inline void LoadFishingScene(Json extraObjects = Json::array(), const std::string& name = "FishingScene") {
-    Json objects = ShippedObjects({"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas"});
+    Json objects = ShippedObjects({"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas", "Player", "PlayerModels"});
     for (auto& object : extraObjects) objects.push_back(object);
     SceneManager::RegisterScene(name, Json{{"objects", objects}});
     SceneManager::LoadScene(name);

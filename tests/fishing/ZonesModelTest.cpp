@@ -80,19 +80,20 @@ TEST(ZonesModel, BuyingTakesThePriceAfterTheUnlockListenersAndSavesBothTogether)
 
     coins.SetCoins(price);
     int coinsSeenByListener = -1;
-    bool savedWhenCoinsChanged = false;
+    bool paidInsideTheUnlocksSave = false;
+    auto& storage = Model<StorageModel>();
     Subscriptions bag;
     bag.Add(zones.OnZoneUnlocked, [&](const ZoneData&) { coinsSeenByListener = coins.Coins(); });
-    bag.Add(coins.OnChange, [&] {
-        savedWhenCoinsChanged = std::filesystem::exists(engine.DataDir() / ZonesUuid) &&
-                                SavedZones(engine)["unlockedZones"] == Json::array({2});
-    });
+    bag.Add(coins.OnChange, [&] { paidInsideTheUnlocksSave = storage.IsGroupOpen(); });
     EXPECT_TRUE(zones.CanBuyZone(ZoneID::SandyBeach));
     EXPECT_TRUE(zones.TryBuyZone(ZoneID::SandyBeach));
     EXPECT_EQ(coinsSeenByListener, price);
     EXPECT_EQ(coins.Coins(), 0);
     EXPECT_TRUE(zones.IsZoneUnlocked(ZoneID::SandyBeach));
-    EXPECT_TRUE(savedWhenCoinsChanged);
+    EXPECT_TRUE(paidInsideTheUnlocksSave);
+    EXPECT_FALSE(storage.IsGroupOpen());
+    ASSERT_TRUE(storage.WaitUntilWritten());
+    EXPECT_EQ(SavedZones(engine)["unlockedZones"], Json::array({2}));
 }
 
 TEST(ZonesModel, AZoneBoughtTwiceChargesOnce) {

@@ -58,7 +58,9 @@ TEST(InventoryBitesModel, ASaveWithMoreCellsThanTheMaximumIsClampedAndAHugeOneRe
         const auto& config = baits.GetOpenCellsConfig();
         const int expected = c.expected < 0 ? config.maxCellsCount : config.startCellsCount;
         EXPECT_EQ(baits.ItemsContainer().CellsCount(), expected) << c.cells;
-        if (c.expected < 0) EXPECT_TRUE(log.Contains("the cells past them are dropped")) << c.cells;
+        if (c.expected < 0) {
+            EXPECT_TRUE(log.Contains("the cells past them are dropped")) << c.cells;
+        }
     }
 }
 
