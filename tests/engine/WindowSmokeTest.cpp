@@ -190,7 +190,10 @@ std::filesystem::path GameExecutable() {
 
 // Runs the game offscreen; returns its exit status.
 int RunGame(const std::filesystem::path& folder, const std::string& arguments) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + GameExecutable().string() +
+    // LeakSanitizer's exit-time tracer can crash while the software GL driver's threads wind
+    // down; the windowed runs still check every memory error, and the headless runs check leaks.
+    const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
+                                "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + GameExecutable().string() +
                                 "' --width 320 --height 180 --seed 1 --data-dir '" + (folder / "save").string() + "' " +
                                 arguments + " > '" + (folder / "log.txt").string() + "' 2>&1";
     return std::system(command.c_str());
