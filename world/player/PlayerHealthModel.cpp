@@ -96,9 +96,10 @@ void PlayerHealthModel::OverflowPath(float adjustment) {
     _data.SetHealthAddon(std::clamp(_data.HealthAddon + adjustment, 0.0f, std::max(0.0f, _healthBonus)));
 }
 
-void PlayerHealthModel::AddBonus() {
-    if (_isCantRecieveDamage) return;
-    const float t = _data.Health + _healthBonus;
+// Adds amount to the health, kept within 0 and the maximum; what overflows the maximum goes
+// to the addon, which stays within 0 and addonCap.
+void PlayerHealthModel::HealBy(float amount, float addonCap) {
+    const float t = _data.Health + amount;
     float overflow = 0;
     if (t < 0) {
         _data.SetHealth(0);
@@ -108,7 +109,12 @@ void PlayerHealthModel::AddBonus() {
     } else {
         _data.SetHealth(t);
     }
-    if (overflow > 0) _data.SetHealthAddon(std::clamp(_data.HealthAddon + overflow, 0.0f, std::max(0.0f, _healthBonus)));
+    if (overflow > 0) _data.SetHealthAddon(std::clamp(_data.HealthAddon + overflow, 0.0f, addonCap));
+}
+
+void PlayerHealthModel::AddBonus() {
+    if (_isCantRecieveDamage) return;
+    HealBy(_healthBonus, std::max(0.0f, _healthBonus));
     _onChangeHealth.Invoke();
     OnAddHealth.Invoke();
 }
@@ -116,17 +122,7 @@ void PlayerHealthModel::AddBonus() {
 void PlayerHealthModel::AddAddon() {
     if (_isCantRecieveDamage) return;
     const float addonMax = std::max(0.0f, HealthAddonMax());
-    const float t = _data.Health + addonMax;
-    float overflow = 0;
-    if (t < 0) {
-        _data.SetHealth(0);
-    } else if (t > _healthMax) {
-        _data.SetHealth(_healthMax);
-        overflow = t - _healthMax;
-    } else {
-        _data.SetHealth(t);
-    }
-    if (overflow > 0) _data.SetHealthAddon(std::clamp(_data.HealthAddon + overflow, 0.0f, addonMax));
+    HealBy(addonMax, addonMax);
     _onChangeHealth.Invoke();
     OnAddHealth.Invoke();
     if (HealthCurrent() == 0) _onDeath.Invoke();

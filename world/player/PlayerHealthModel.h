@@ -77,6 +77,7 @@ public:
     FIELDS(PlayerHealthModel, _data, _healthMax, _addonLevels, _healthBonus)
 
 private:
+    void HealBy(float amount, float addonCap);
     void DamagePath(float adjustment);
     void PlainAddPath(float adjustment);
     void OverflowPath(float adjustment);
