@@ -1,0 +1,5 @@
+#include "services/warnings/WarningModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::WarningModel)
