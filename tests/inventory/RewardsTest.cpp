@@ -8,6 +8,8 @@
 
 #include "engine/serialization/Json.h"
 #include "inventory/baits/InventoryBitesViewModel.h"
+#include "core/views/ViewsSystem.h"
+#include "inventory/lootbox/LootBoxView.h"
 #include "inventory/lootbox/LootBoxViewModel.h"
 #include "inventory/rewards/RewardFlowModel.h"
 #include "inventory/rewards/RewardsModel.h"
@@ -298,4 +300,31 @@ TEST(LootBoxConfig, BrokenConfigurationsStopTheLoadNamingTheEntry) {
             EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << c.name << ": " << error.what();
         }
     }
+}
+
+TEST(LootBoxController, ARewardReceivedDuringTheCatchFlowOpensOnlyOnceTheFlowIsIdle) {
+    TestEngine engine;
+    LoadFishingScene();
+    engine.Step(1);
+    OnlyKind(RewardType::Pearls, 2);
+    auto& flow = Model<RewardFlowModel>();
+    auto& window = Model<LootBoxViewModel>();
+    flow.SetRewardFlowActive(true);
+    Model<RewardsModel>().ReciveReward(TierType::tier2);
+    engine.Step(10);
+    EXPECT_FALSE(window.Show());
+    EXPECT_FALSE(Model<ViewsSystem>().IsShow(ViewConfigID::LootBoxConfig));
+    flow.SetRewardFlowActive(false);
+    engine.Step(1);
+    EXPECT_TRUE(window.Show());
+    EXPECT_TRUE(Model<ViewsSystem>().IsShow(ViewConfigID::LootBoxConfig));
+    // Its take-all button applies the prizes and closes it.
+    const int pearls = Model<PearlsModel>().Pearls();
+    auto* view = SceneManager::FindObjectOfType<LootBoxView>();
+    ASSERT_TRUE(view && view->TakeAllButton());
+    view->TakeAllButton()->Press();
+    EXPECT_EQ(Model<PearlsModel>().Pearls(), pearls + 2);
+    EXPECT_FALSE(window.Show());
+    EXPECT_FALSE(Model<ViewsSystem>().IsShow(ViewConfigID::LootBoxConfig));
+    EXPECT_FALSE(Model<RewardsModel>().HasReward());
 }
