@@ -119,11 +119,13 @@ TEST(PlayerMovement, ThePoseAndTheStepsSurviveARelaunch) {
     Find<JoystickModel>().IsDownCurrent = false;
     engine.Step(60);
     const Vector3 walked = PlayerPosition();
+    const std::uint64_t walkedSteps = Find<MovementStatisticModel>().StepsMade();
+    EXPECT_GT(walkedSteps, 0u) << "the walk itself made steps";
     for (int i = 0; i < 3; ++i) Find<FootstepPlayer>().PlayFootstep();
-    EXPECT_EQ(Find<MovementStatisticModel>().StepsMade(), 3u);
+    EXPECT_EQ(Find<MovementStatisticModel>().StepsMade(), walkedSteps + 3);
     Relaunch(engine);
     EXPECT_NEAR(glm::length(PlayerPosition() - walked), 0.0f, 0.1f);
-    EXPECT_EQ(Find<MovementStatisticModel>().StepsMade(), 3u);
+    EXPECT_EQ(Find<MovementStatisticModel>().StepsMade(), walkedSteps + 3);
 }
 
 TEST(PlayerMovement, APositionNearAnAxisIsNotRestored) {
