@@ -1,0 +1,5 @@
+#include "inventory/models/InventoryBitesViewModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::InventoryBitesViewModel)
