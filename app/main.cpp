@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneManagerState.h"
 #include "engine/serialization/DataError.h"
 #include "engine/time/Clock.h"
 #include "engine/window/GameWindow.h"

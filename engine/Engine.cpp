@@ -6,6 +6,7 @@
 #include "engine/app/Assets.h"
 #include "engine/app/Log.h"
 #include "engine/render/RenderState.h"
+#include "engine/scene/SceneManagerState.h"
 
 #ifndef FG_VERSION
 #define FG_VERSION "0.0.0"

@@ -7,6 +7,7 @@
 #include "core/controllers/ControllersSystem.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serialization/Json.h"
 
 using namespace game;
 

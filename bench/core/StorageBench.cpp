@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serialization/Json.h"
 
 using namespace game;
 

@@ -17,6 +17,7 @@
 #include "engine/physics/Shapes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serialization/Json.h"
 
 using namespace engine;
 

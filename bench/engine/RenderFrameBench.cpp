@@ -14,6 +14,7 @@
 #include "engine/app/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serialization/Json.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/WorldRenderer.h"
 

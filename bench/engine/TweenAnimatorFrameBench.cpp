@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serialization/Json.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serialization/Json.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"

@@ -13,6 +13,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serialization/Json.h"
 #include "engine/time/Random.h"
 #include "fishing/GivingFishController.h"
 #include "fishing/zones/FishingZone.h"

@@ -9,6 +9,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serialization/Json.h"
 #include "inventory/cells/InventoryItemsContainer.h"
 #include "inventory/data/ItemDbModel.h"
 

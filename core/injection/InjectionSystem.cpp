@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "core/injection/InjectionLinkTable.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 

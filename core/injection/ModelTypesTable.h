@@ -5,9 +5,10 @@
 //            (ModelsSystem) has the field holding it;
 //     Link   the injection container only;    Field  the model registry only.
 // A type whose class is not built yet keeps its row; it links an object only once its class
-// exists and is registered as a component. InjectionLinkTable.h and ModelsFieldTable.h are
-// made from this list, and a repeated type or field fails to compile there. Adding a model
-// is one row.
+// exists and is registered as a component; a row spelled a letter or two away from a
+// registered class no row names stops the build (core/helpers/TableSpelling.h).
+// InjectionLinkTable.h and ModelsFieldTable.h are made from this list, and a repeated type
+// or field fails to compile there. Adding a model is one row.
 #include <cstddef>
 #include <string_view>
 

@@ -2,6 +2,7 @@
 
 #include "core/injection/ModelsFieldTable.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "core/controllers/ControllerTable.h"
 #include "engine/app/Assets.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 

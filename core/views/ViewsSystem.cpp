@@ -8,6 +8,7 @@
 #include "engine/app/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManagerState.h"
 
 namespace game {
 

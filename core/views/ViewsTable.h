@@ -4,7 +4,9 @@
 //         controller class (None when the view has none), layer)
 // ViewConfigID, ViewID and the rows of ViewsMapper are all made from it, so they cannot
 // disagree. A repeated row repeats an enum member and does not compile; a number out of
-// order fails a static_assert in ViewsMapper.cpp. Adding a view is one row.
+// order fails a static_assert in ViewsMapper.cpp, and a view or controller class spelled a
+// letter or two away from a registered class stops the build (core/helpers/TableSpelling.h).
+// Adding a view is one row.
 // Three configurations share the SpecialMessageView type, each with its own template.
 
 #define FG_VIEWS_TABLE(ROW, X) \

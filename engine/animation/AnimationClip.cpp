@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/serialization/JsonCodec.h"
+#include "engine/serialization/Json.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ AnimationClip AnimationClip::Read(const std::string& name, const Json& json, Rea
                         AnimationEvent event;
                         if (item.contains("time")) context.At("time", [&] { ReadJson(event.time, item["time"], context); });
                         context.At("function", [&] { ReadJson(event.function, item["function"], context); });
-                        if (item.contains("argument")) event.argument = item["argument"];
+                        if (item.contains("argument")) event.argument = SharedJson(item["argument"]);
                         clip.events.push_back(std::move(event));
                     });
             } else {

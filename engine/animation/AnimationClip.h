@@ -4,7 +4,8 @@
 
 #include "engine/math/Math.h"
 #include "engine/serialization/Fields.h"
-#include "engine/serialization/Json.h"
+#include "engine/serialization/JsonCodec.h"
+#include "engine/serialization/SharedJson.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class GameObject;
 struct AnimationEvent {
     float time = 0;
     std::string function;
-    Json argument;  // handed to the operation; null for none
+    SharedJson argument;  // handed to the operation; empty (null) for none
 };
 
 // One keyed value of a clip: a Vector3 in time order, joined linearly

@@ -285,7 +285,7 @@ void Animator::CallEvent(const AnimationEvent& event) {
         if (!operation) continue;
         received = true;
         try {
-            (*operation)(*component, event.argument);
+            (*operation)(*component, event.argument.Get());
         } catch (const std::exception& error) {
             Log::Error("Animation event " + event.function + " on " + GetGameObject().Path() + " failed: " + error.what());
         }

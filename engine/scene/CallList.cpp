@@ -3,6 +3,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serialization/Json.h"
 
 namespace engine {
 namespace {
@@ -24,8 +25,12 @@ void CallOn(Object& target, const std::string& operation, const Json& argument) 
 
 }  // namespace
 
+void CallList::Add(Object* target, std::string operation) {
+    _calls.push_back({Handle<Object>(target), std::move(operation), {}});
+}
+
 void CallList::Add(Object* target, std::string operation, Json argument) {
-    _calls.push_back({Handle<Object>(target), std::move(operation), std::move(argument)});
+    _calls.push_back({Handle<Object>(target), std::move(operation), SharedJson(std::move(argument))});
 }
 
 void CallList::Invoke() const {
@@ -34,7 +39,7 @@ void CallList::Invoke() const {
         Object* target = call.target.Get();
         if (!target) continue;
         try {
-            CallOn(*target, call.operation, call.argument);
+            CallOn(*target, call.operation, call.argument.Get());
         } catch (const std::exception& error) {
             Log::Error("Exception in bound call " + call.operation + ": " + error.what());
         }
@@ -52,7 +57,7 @@ void JsonTraits<CallList>::Read(CallList& list, const Json& json, ReadContext& c
                 context.Fail("a call needs an operation name");
             CallList::Call& call = list._calls[i];
             call.operation = item["operation"].get<std::string>();
-            if (item.contains("argument")) call.argument = item["argument"];
+            if (item.contains("argument")) call.argument = SharedJson(item["argument"]);
             if (!item.contains("target")) context.Fail("a call needs a target");
             const Json& target = item["target"];
             context.At("target", [&] {

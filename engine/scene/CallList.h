@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/serialization/Json.h"
+#include "engine/serialization/JsonCodec.h"
+#include "engine/serialization/SharedJson.h"
 
 namespace engine {
 
@@ -19,10 +20,11 @@ public:
     struct Call {
         Handle<Object> target;
         std::string operation;
-        Json argument;
+        SharedJson argument;  // empty for none
     };
 
-    void Add(Object* target, std::string operation, Json argument = {});
+    void Add(Object* target, std::string operation);
+    void Add(Object* target, std::string operation, Json argument);
     // Runs each call in order. A destroyed target is skipped; an exception is logged and the rest still run.
     void Invoke() const;
     bool Empty() const { return _calls.empty(); }

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManagerState.h"
 
 namespace engine {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManagerState.h"
 #include "engine/serialization/JsonCodec.h"
 
 namespace engine {

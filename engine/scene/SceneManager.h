@@ -1,18 +1,19 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/events/Event.h"
 #include "engine/scene/Scene.h"
-#include "engine/serialization/Json.h"
+#include "engine/serialization/JsonFwd.h"
 
 namespace engine {
 
 enum class LoadSceneMode { Single, Additive };
+
+// The run's scene state (engine/scene/SceneManagerState.h).
+struct SceneManagerState;
 
 // Progress of a scene load or unload that runs over frames.
 class AsyncOperation {
@@ -30,52 +31,6 @@ private:
     bool _done = false;
     bool _failed = false;
     Scene* _scene = nullptr;
-};
-
-struct SceneManagerState {
-    struct PendingLoad {
-        std::string name;
-        LoadSceneMode mode;
-        std::shared_ptr<AsyncOperation> operation;
-        int stage = 0;
-        Json document;
-        std::string file;
-        std::vector<std::unique_ptr<GameObject>> roots;
-    };
-    struct PendingUnload {
-        Scene* scene;
-        std::shared_ptr<AsyncOperation> operation;
-    };
-
-    std::vector<std::unique_ptr<Scene>> scenes;  // loaded, in load order
-    Scene* active = nullptr;
-    std::optional<std::vector<std::string>> buildList;
-    std::unordered_map<std::string, Json> registeredScenes;
-    std::unordered_map<std::string, Json> templateCache;
-    std::vector<PendingLoad> loads;
-    std::vector<PendingUnload> unloads;
-    std::optional<std::string> singleLoad;
-    std::function<void()> beforeSingleReplace;
-    Event<Scene*, LoadSceneMode> sceneLoaded;
-    Event<Scene*> sceneUnloaded;
-
-    // Moves async loads forward by one step; called once per frame.
-    void Tick();
-    // Runs the loads in single mode and the unloads; called at the end of each frame.
-    void EndFrame();
-    // Unloads every scene (the quit path).
-    void UnloadAll();
-
-    int BuildIndexOf(const std::string& name);
-    std::string FileOf(const std::string& name);
-    Json DocumentOf(const std::string& name);
-    // Builds and wakes a scene from a document read before.
-    Scene* Integrate(const std::string& name, std::vector<std::unique_ptr<GameObject>> roots);
-    void Unload(Scene* scene);
-    // By value: the name may belong to a scene it unloads. beforeReplace runs once the new scene
-    // is built, before the old ones go; a scene that fails to load stops the game (status 1).
-    void LoadSingleNow(std::string name, std::function<void()> beforeReplace = {});
-    void Step(PendingLoad& load);
 };
 
 // Loads, activates and unloads scenes; scene files are data/scenes/<name>.json and

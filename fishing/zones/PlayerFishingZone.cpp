@@ -1,6 +1,7 @@
 #include "fishing/zones/PlayerFishingZone.h"
 
 #include "core/injection/ModelsSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "fishing/zones/PlayerFishingZoneDetection.h"
@@ -37,6 +38,10 @@ void PlayerFishingZoneDetection::ZoneExited(GameObject& other) {
     if (zonesCounter <= 0)
         if (auto* model = Model()) model->SetPlayerFishingZone(nullptr);
 }
+
+void PlayerFishingZoneDetection::OnTriggerEnter(Collider& other) { ZoneEntered(other.GetGameObject()); }
+
+void PlayerFishingZoneDetection::OnTriggerExit(Collider& other) { ZoneExited(other.GetGameObject()); }
 
 }  // namespace game
 

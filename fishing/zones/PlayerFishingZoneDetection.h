@@ -13,6 +13,10 @@ public:
     void ZoneEntered(GameObject& other);
     void ZoneExited(GameObject& other);
 
+    // The player's collider touching or leaving a shore zone's trigger.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
     int ZonesCounter() const { return zonesCounter; }
 
 private:

@@ -8,7 +8,10 @@ namespace game {
 void InventoryToolsModel::EnableStep() {
     const bool first = !IsLoaded();
     LoadOnce();
-    if (!first) return;
+    if (first) GiveNewToolsFullDurability();
+}
+
+void InventoryToolsModel::GiveNewToolsFullDurability() {
     for (const auto& cell : ItemsContainer().Cells()) {
         if (!cell->HasItem() || !cell->Item()->Properties().empty()) continue;
         const auto tool = cell->Item()->GetItemData<ToolItemData>();
@@ -21,6 +24,8 @@ void InventoryToolsModel::EnableStep() {
 int InventoryToolsModel::AddTool(const InventoryItem& item) {
     int left = 0;
     ItemsContainer().TryAddItem(item, left);
+    // A tool that opened a new stack starts fresh, not at the durability 0 a missing property reads as.
+    GiveNewToolsFullDurability();
     // What entered, not what was asked: a tool that found no room is not announced (nor paid for).
     const int entered = item.Count() - left;
     if (entered > 0) OnToolsAdded.Invoke(ToolOf(item), entered);

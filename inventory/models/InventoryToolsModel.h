@@ -1,5 +1,6 @@
 #pragma once
-// The mining tools. A tool loaded without properties gets its full durability.
+// The mining tools, one stack per kind. A stack loaded or added without properties gets its
+// full durability.
 #include "inventory/data/ToolItemData.h"
 #include "inventory/models/InventoryModelBase.h"
 
@@ -26,6 +27,9 @@ protected:
     void EnableStep() override;
 
 private:
+    // Stacks without properties (first-start items, a tool that opened a new cell) get their full durability.
+    void GiveNewToolsFullDurability();
+
     bool _isCanEquipFishingRod = true;
 };
 

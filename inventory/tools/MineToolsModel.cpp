@@ -18,12 +18,16 @@ InventoryItemPtr MineToolsModel::GetToolInventoryItem(ToolID toolID) const {
     if (!tools) return nullptr;
     const std::string_view name = EnumName(toolID);
     if (name.empty()) return nullptr;
+    // Tools of one kind share a stack, but a save from before they stacked may hold several:
+    // a worn-out first stack must not hide a usable one behind it.
+    InventoryItemPtr worn;
     for (const auto& cell : tools->ItemsContainer().Cells()) {
         const InventoryItemPtr& item = cell->Item();
-        if (!item || item->itemDataType() != ItemDataType::Tool) continue;
-        if (item->ID() == name) return item;
+        if (!item || item->itemDataType() != ItemDataType::Tool || item->ID() != name) continue;
+        if (item->Count() > 0) return item;
+        if (!worn) worn = item;
     }
-    return nullptr;
+    return worn;
 }
 
 MineToolsModel::ToolData MineToolsModel::GetToolData(const InventoryItemPtr& tool) {

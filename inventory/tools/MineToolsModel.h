@@ -14,7 +14,8 @@ class MineToolsModel : public Behaviour {
 public:
     using ToolData = std::pair<std::shared_ptr<const ToolItemData>, std::optional<ToolSavableData>>;
 
-    // The first Tool item, in cell order, whose id is the tool's member name; null when none.
+    // The first Tool item, in cell order, whose id is the tool's member name and whose count is
+    // above 0; else the first such item that is worn out; null when none.
     InventoryItemPtr GetToolInventoryItem(ToolID toolID) const;
     // The item's definition and a new view over it; both none for no item.
     static ToolData GetToolData(const InventoryItemPtr& tool);

@@ -8,6 +8,7 @@
 #include "fishing/MiniGameStateModel.h"
 #include "fishing/zones/FishingZone.h"
 #include "tests/fishing/FishingScene.h"
+#include "world/input/InputFacadeModel.h"
 
 using namespace fishing_test;
 
@@ -228,4 +229,22 @@ TEST(FishingModel, TuningComesFromTheShippedAsset) {
     EXPECT_FLOAT_EQ(model.GetPullDifficultyConfig().hardDifficultyTime, 20);
     for (const PullDifficulty difficulty : EnumsHelper::GetValues<PullDifficulty>())
         EXPECT_NE(model.GetPullDifficultyData(difficulty), nullptr) << EnumToString(difficulty);
+}
+
+TEST(FishingModel, ACastRequestCountsAsThePlayerActingWhileTheInputFacadeIsOn) {
+    TestEngine engine;
+    LoadFishingScene();
+    auto& facade = Model<InputFacadeModel>();
+    int acted = 0;
+    Subscriptions bag;
+    bag.Add(facade.OnPlayerInput, [&] { ++acted; });
+    Model<FishingModel>().TryThrow();
+    EXPECT_EQ(acted, 1);
+
+    facade.SetEnabled(false);
+    Model<FishingModel>().TryThrow();
+    EXPECT_EQ(acted, 1) << "switched off, the facade hears nothing";
+    facade.SetEnabled(true);
+    Model<FishingModel>().TryThrow();
+    EXPECT_EQ(acted, 2) << "switched on again, it listens once, not twice";
 }

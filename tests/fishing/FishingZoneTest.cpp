@@ -4,8 +4,11 @@
 
 #include <fstream>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Clock.h"
+#include "fishing/FishingModel.h"
 #include "fishing/zones/FishingZone.h"
 #include "fishing/zones/FishingZoneJumper.h"
 #include "fishing/zones/PlayerFishingZoneDetection.h"
@@ -17,6 +20,22 @@ using namespace fishing_test;
 namespace {
 
 constexpr const char* ZoneUuid = "zone-test-uuid";
+
+// The shipped world's objects (its start announcement belongs to the app and stays out).
+Json ShippedWorld() {
+    Json world = ShippedObjects({"World"});
+    world.at(0).erase("components");
+    return world;
+}
+
+std::vector<GameObject*> ChildrenOf(std::string_view path) {
+    std::vector<GameObject*> children;
+    GameObject* parent = SceneManager::GetActiveScene()->Find(path);
+    if (!parent) throw std::runtime_error("the scene has no " + std::string(path));
+    for (int i = 0; i < parent->GetTransform().ChildCount(); ++i)
+        children.push_back(&parent->GetTransform().GetChild(i)->GetGameObject());
+    return children;
+}
 
 Json ZoneObject(int fishCount = 1) {
     Json zone = Json::parse(R"({ "name": "Water", "components": [
@@ -206,4 +225,52 @@ TEST(PlayerFishingZone, OverlappingZonesKeepTheLastEnteredUntilThePlayerLeavesBo
     detection.ZoneExited(find("A"));
     EXPECT_FALSE(model.IsInZone());
     EXPECT_EQ(changes, 2);
+}
+
+TEST(PlayerFishingZone, ThePlayersColliderEnteringAndLeavingAShoreTriggerSetsTheCurrentZone) {
+    TestEngine engine;
+    LoadFishingScene(ShippedWorld());
+    engine.Step(2, 0.02f);
+    auto& model = Model<PlayerFishingZoneModel>();
+    ASSERT_FALSE(model.IsInZone()) << "the player starts on no shore";
+    Transform& player = Model<PlayerFishingZoneDetection>().GetTransform();
+
+    // Every shipped shore zone is a trigger the player's collider finds.
+    std::vector<PlayerFishingZone*> shores;
+    for (GameObject* shore : ChildrenOf("World/PlayerFishingZones")) shores.push_back(shore->GetComponent<PlayerFishingZone>());
+    ASSERT_EQ(shores.size(), 5u);
+    const Vector3 away = player.Position();
+    for (PlayerFishingZone* shore : shores) {
+        ASSERT_TRUE(shore);
+        player.SetPosition(shore->GetTransform().Position() - Vector3{0, 0.5f, 0});
+        engine.Step(1, 0.02f);
+        EXPECT_EQ(model.CurrentZone(), shore) << shore->GetGameObject().Name();
+        player.SetPosition(away);
+        engine.Step(1, 0.02f);
+        EXPECT_FALSE(model.IsInZone()) << shore->GetGameObject().Name();
+        EXPECT_EQ(Model<PlayerFishingZoneDetection>().ZonesCounter(), 0);
+    }
+}
+
+TEST(FishingZone, AThrowRayFromAboveFindsEveryShippedFishingWater) {
+    TestEngine engine;
+    LoadFishingScene(ShippedWorld());
+    engine.Step(1);
+    const auto& fishing = Model<FishingModel>();
+    const LayerMask throwMask{static_cast<std::uint32_t>(fishing.FishingThrowMask())};
+    const LayerMask bottomMask{static_cast<std::uint32_t>(fishing.FishingBottomMask())};
+    int zones = 0;
+    for (GameObject* water : ChildrenOf("World/FishingZones")) {
+        auto* zone = water->GetComponent<FishingZone>();
+        ASSERT_TRUE(zone) << water->Name();
+        ++zones;
+        RaycastHit hit;
+        const Vector3 above = water->GetTransform().Position() + Vector3{0.5f, 3, 0.5f};
+        ASSERT_TRUE(Physics::Raycast(above, {0, -1, 0}, hit, fishing.startFishingDistance(), throwMask)) << water->Name();
+        EXPECT_EQ(hit.collider->GetGameObject().GetComponent<FishingZone>(), zone) << water->Name() << ": the sea hides it";
+        RaycastHit bottom;
+        EXPECT_FALSE(Physics::Raycast(hit.point, {0, -1, 0}, bottom, fishing.FishingMinDepth(), bottomMask))
+            << water->Name() << ": too shallow to cast";
+    }
+    EXPECT_EQ(zones, 5);
 }

@@ -220,6 +220,65 @@ TEST(MineToolsModel, FindsTheToolPastEmptyCellsAndKnowsWhenItIsUsedUp) {
     EXPECT_FALSE(mine.HasActiveTool());
 }
 
+TEST(InventoryToolsModel, ToolsOfOneKindShareAStackAndANewStackStartsAtFullDurability) {
+    TestEngine engine;
+    LoadEconomyScene();
+    auto& tools = Model<InventoryToolsModel>();
+    const auto& items = Model<ItemDbModel>();
+    ASSERT_EQ(tools.ItemsContainer().GetItemCount("tool_hook"), 1) << "the first start holds one hook";
+
+    EXPECT_EQ(tools.AddTool(InventoryItem(items.GetToolData(ToolID::tool_hook), 1)), 1);
+    EXPECT_EQ(tools.ItemsContainer().FindCellAt(0)->Item()->Count(), 2) << "the second hook joins the first";
+    EXPECT_FALSE(tools.ItemsContainer().FindCellAt(1)->HasItem());
+
+    EXPECT_EQ(tools.AddTool(InventoryItem(items.GetToolData(ToolID::tool_bag), 1)), 1);
+    const auto& bag = tools.ItemsContainer().FindCellAt(1)->Item();
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->ID(), "tool_bag");
+    EXPECT_FLOAT_EQ(ToolSavableData(bag).Durability(), items.GetToolData(ToolID::tool_bag)->FullDurability())
+        << "a bought tool is not worn out before its first strike";
+}
+
+TEST(MineToolsModel, AWornOutStackDoesNotHideAUsableOneOfTheSameTool) {
+    TestEngine engine;
+    // Saved before tools stacked: two hook stacks, the first worn out.
+    WriteSave(engine, "c81f4b27-5e9a-4a3d-b6c8-2d1e0f9a8b05",
+              R"({"_uuid":"c81f4b27-5e9a-4a3d-b6c8-2d1e0f9a8b05","ItemsContainer":{"cells":[)"
+              R"({"_item":{"id":"tool_hook","count":0,"itemDataType":4,"properties":[]}},)"
+              R"({"_item":{"id":"tool_bag","count":0,"itemDataType":4,"properties":[]}},)"
+              R"({"_item":{"id":"tool_hook","count":1,"itemDataType":4,"properties":[]}},{"_item":null}]}})");
+    LoadEconomyScene();
+    auto& mine = Model<MineToolsModel>();
+    auto& tools = Model<InventoryToolsModel>();
+
+    mine.SetActiveTool(ToolID::tool_hook);
+    ASSERT_TRUE(mine.HasActiveTool());
+    EXPECT_EQ(mine.ActiveToolInstanceData()->inventoryItemPtr(), tools.ItemsContainer().FindCellAt(2)->Item());
+    EXPECT_TRUE(mine.CanUseActiveTool());
+
+    // Only worn-out stacks: the first of them, which reads as broken.
+    mine.SetActiveTool(ToolID::tool_bag);
+    ASSERT_TRUE(mine.HasActiveTool());
+    EXPECT_EQ(mine.ActiveToolInstanceData()->inventoryItemPtr(), tools.ItemsContainer().FindCellAt(1)->Item());
+    EXPECT_FALSE(mine.CanUseActiveTool());
+}
+
+TEST(BoostersModel, BoostersBeyondTenStillEnterAndWhatDoesNotFitIsNotAnnounced) {
+    TestEngine engine;
+    LoadEconomyScene();
+    auto& boosters = Model<BoostersModel>();
+    std::vector<int> announced;
+    boosters.OnAddBooster.Subscribe([&announced](BoosterID, int count) { announced.push_back(count); });
+    ASSERT_EQ(boosters.ItemsContainer().GetItemCount("booster_pistol"), 1);
+
+    EXPECT_TRUE(boosters.AddBooster(BoosterID::Pistol, 10)) << "an eleventh booster still fits its cell";
+    EXPECT_EQ(boosters.ItemsContainer().GetItemCount("booster_pistol"), 11);
+
+    const int room = Model<ItemDbModel>().GetBoosterData(BoosterID::Pistol)->StackSize() - 11;
+    EXPECT_FALSE(boosters.AddBooster(BoosterID::Pistol, room + 5));
+    EXPECT_EQ(announced, (std::vector<int>{10, room})) << "only what entered is announced";
+}
+
 TEST(BaitsStatistic, CountsWhatEnteredTheInventoryWhileTheControllerIsOn) {
     TestEngine engine;
     LoadEconomyScene();

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/storage/StorageModel.h"
+#include "engine/serialization/Json.h"
 
 namespace {
 std::filesystem::path MakeTemporaryFolder() {

@@ -1,0 +1,41 @@
+# Lists the names every component is registered under, from the REGISTER_COMPONENT lines of the
+# sources, as a header the table spelling check compiles against. Run at build time:
+#     cmake -DSOURCE_DIR=<repo> -DOUTPUT=<header> -P cmake/RegisteredComponents.cmake
+# The header is rewritten only when the list changed, so an edit elsewhere rebuilds nothing.
+cmake_minimum_required(VERSION 3.25)
+if(NOT SOURCE_DIR OR NOT OUTPUT)
+    message(FATAL_ERROR "pass -DSOURCE_DIR=<repository> -DOUTPUT=<header>")
+endif()
+
+set(names "")
+foreach(folder IN ITEMS engine core fishing world inventory quests services debug app)
+    file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(source IN LISTS sources)
+        file(STRINGS "${source}" lines REGEX "^[ \t]*REGISTER_COMPONENT(_AS)?\\(")
+        foreach(line IN LISTS lines)
+            if(line MATCHES "REGISTER_COMPONENT_AS\\([^,]+,[ \t]*\"([^\"]+)\"")
+                list(APPEND names "${CMAKE_MATCH_1}")
+            elseif(line MATCHES "REGISTER_COMPONENT\\([ \t]*([A-Za-z0-9_:]+)")
+                string(REGEX REPLACE ".*::" "" name "${CMAKE_MATCH_1}")
+                list(APPEND names "${name}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES names)
+list(SORT names)
+
+set(text "#pragma once\n// Made by cmake/RegisteredComponents.cmake from the sources' REGISTER_COMPONENT lines.\n")
+string(APPEND text "#define FG_REGISTERED_COMPONENTS(X)")
+foreach(name IN LISTS names)
+    string(APPEND text " \\\n    X(\"${name}\")")
+endforeach()
+string(APPEND text "\n")
+
+set(old "")
+if(EXISTS "${OUTPUT}")
+    file(READ "${OUTPUT}" old)
+endif()
+if(NOT old STREQUAL text)
+    file(WRITE "${OUTPUT}" "${text}")
+endif()
