@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
+#include "engine/serialization/Json.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 

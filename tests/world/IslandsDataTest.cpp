@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Assets.h"
+#include "engine/scene/SceneManagerState.h"
 #include "tests/world/IslandsTestScene.h"
 
 using namespace game;
