@@ -6,13 +6,6 @@ namespace game {
 #define FG_COLLECTABLE_ITEM_TYPE(X) X(Coin, 0) X(PickupBait, 1) X(MovingBait, 2) X(AutopickupBait, 3)
 GAME_ENUM(CollectableItemType, int, FG_COLLECTABLE_ITEM_TYPE)
 
-// Something in the world the player can collect; OnCollect fires as it is taken.
-class ICollectableObject {
-public:
-    virtual ~ICollectableObject() = default;
-    virtual Event<>& OnCollectEvent() = 0;
-};
-
 }  // namespace game
 
 GAME_ENUM_JSON(CollectableItemType)

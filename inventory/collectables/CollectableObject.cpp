@@ -10,7 +10,7 @@
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/models/InventoryBitesModel.h"
 #include "inventory/models/InventoryBitesViewModel.h"
-#include "services/audio/AudioSystem.h"
+#include "core/audio/AudioSystem.h"
 #include "services/localization/LocalizationModel.h"
 #include "services/messages/WarningModel.h"
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "inventory/collectables/CoinBodyAnimator.h"
+#include "inventory/collectables/CollectableItem.h"
 #include "inventory/collectables/CollectableItemType.h"
 #include "inventory/data/BaitItemData.h"
-#include "services/audio/AudioID.h"
+#include "core/audio/AudioID.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Identifiers of items and their kinds. The item identifiers start at 1 and have no None.
 #include "core/helpers/EnumJson.h"
+#include "world/ToolID.h"
 
 namespace game {
 
@@ -30,9 +31,6 @@ GAME_ENUM(BaitID, int, FG_BAIT_ID)
 #define FG_BAIT_TYPE(X) X(worms, 1) X(bugs, 2) X(product, 3) X(delicacy, 4) X(raw, 5) X(plants, 6)
 GAME_ENUM(BaitType, int, FG_BAIT_TYPE)
 
-#define FG_TOOL_ID(X) X(none, 0) X(tool_hook, 1) X(tool_shovel, 10) X(tool_bag, 20) X(tool_hatchet, 30)
-GAME_ENUM(ToolID, int, FG_TOOL_ID)
-
 #define FG_BOOSTER_ID(X) X(Pistol, 0)
 GAME_ENUM(BoosterID, int, FG_BOOSTER_ID)
 
@@ -58,7 +56,6 @@ GAME_ENUM_JSON(FishID)
 GAME_ENUM_JSON(FishGroupID)
 GAME_ENUM_JSON(BaitID)
 GAME_ENUM_JSON(BaitType)
-GAME_ENUM_JSON(ToolID)
 GAME_ENUM_JSON(BoosterID)
 GAME_ENUM_JSON(FishingRodType)
 GAME_ENUM_JSON(FishingRodID)

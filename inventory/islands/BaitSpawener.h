@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/storage/DataBase.h"
+#include "inventory/collectables/CollectableItem.h"
 #include "inventory/collectables/CollectableItemType.h"
 #include "inventory/islands/IBaitsContainer.h"
 #include "world/ZoneID.h"

@@ -12,7 +12,7 @@
 #include "inventory/islands/IBaitsContainer.h"
 #include "world/ZoneID.h"
 #include "world/islands/Spawner.h"
-#include "world/mining/IDamageable.h"
+#include "world/interaction/IDamageable.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "core/helpers/Extensions.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "services/audio/AudioSystem.h"
+#include "core/audio/AudioSystem.h"
 
 namespace game {
 namespace {

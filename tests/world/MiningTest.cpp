@@ -7,7 +7,7 @@
 #include "inventory/zones/ZonesModel.h"
 #include "inventory/models/InventoryBitesModel.h"
 #include "inventory/models/InventoryBitesViewModel.h"
-#include "services/audio/AudioSystem.h"
+#include "core/audio/AudioSystem.h"
 #include "services/messages/WarningModel.h"
 #include "tests/world/IslandsTestScene.h"
 #include "world/islands/IslandResourcesModel.h"
@@ -66,7 +66,7 @@ TEST(Mining, StrikesUntilHealthIsGoneThenOneBaitAndTheObjectWaitsHidden) {
     // The bait arcs down, then flies into the bait inventory.
     const int held = BaitsHeld();
     int pickUps = 0;
-    AudioSystem::Instance()->OnPlayOnce.Subscribe([&](AudioID id) { pickUps += id == AudioID::PickUp; });
+    AudioSystem::Instance()->OnPlayed.Subscribe([&](AudioID id) { pickUps += id == AudioID::PickUp; });
     engine.Step(120);
     EXPECT_EQ(BaitsHeld(), held + 1);
     EXPECT_EQ(pickUps, 1);

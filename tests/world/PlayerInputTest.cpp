@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "inventory/models/InventoryToolsModel.h"
 #include "tests/support/ExpectErrors.h"
 #include "tests/world/PlayerTestScene.h"
 #include "world/input/InputController.h"
@@ -98,6 +99,12 @@ TEST(PlayerInput, TheFacadeGathersTheSignsThatThePlayerActed) {
     auto& facade = Find<InputFacadeModel>();
     int acted = 0;
     facade.OnPlayerInput.Subscribe([&] { ++acted; });
+    Find<InputModel>().Input(PlayerActions::AttackOnce);
+    EXPECT_EQ(acted, 1) << "empty hands refuse the attempt";
+    // With the hook drawn the attempt succeeds.
+    Hub().ChangeEquippedItem.Try(Find<InventoryToolsModel>().ItemsContainer().Cells()[0]->Item(), true);
+    engine.Step(60);
+    acted = 0;
     Find<InputModel>().Input(PlayerActions::AttackOnce);
     EXPECT_EQ(acted, 2) << "the action, then the successful attempt";
     Find<JoystickModel>().Interact();

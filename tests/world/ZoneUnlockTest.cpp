@@ -5,7 +5,7 @@
 #include "inventory/zones/ZoneController.h"
 #include "inventory/zones/ZoneUnlockViewController.h"
 #include "inventory/zones/ZonesModel.h"
-#include "services/audio/AudioSystem.h"
+#include "core/audio/AudioSystem.h"
 #include "tests/world/IslandsTestScene.h"
 
 using namespace game;
@@ -76,7 +76,7 @@ TEST(ZoneUnlockWindow, BuyingWithEnoughCoinsOpensTheZoneAndTooFewOnlyClick) {
     auto& zones = Find<ZonesModel>();
     auto& viewModel = Find<ZoneUnlockViewModel>();
     std::vector<AudioID> sounds;
-    AudioSystem::Instance()->OnPlayOnce.Subscribe([&](AudioID id) { sounds.push_back(id); });
+    AudioSystem::Instance()->OnPlayed.Subscribe([&](AudioID id) { sounds.push_back(id); });
     const int price = zones.GetZoneData(ZoneID::SandyBeach)->coinsPrice;
     coins.AddCoins(price - 1 - coins.Coins(), AddCoinsType::Undefined);
     Window window = OpenWindow(ZoneID::SandyBeach);

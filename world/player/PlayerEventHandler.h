@@ -45,13 +45,13 @@ public:
     ChangedValue<Vector2> LookInput{Vector2{0, 0}};
     ChangedValue<Vector3> LookDirection{Vector3{0, 0, 0}};
     ChangedValue<Vector3> LastSleepPosition{Vector3{0, 0, 0}};
-    ChangedValue<InventoryItem*> EquippedItem;
+    ChangedValue<std::shared_ptr<InventoryItem>> EquippedItem;
     ChangedValue<const game::RaycastData*> RaycastData;
     Attempt<> AttackOnce;
     Attempt<> AttackContinuously;
     Attempt<> PlaceObject;
     Attempt<float> RotateObject;
-    Attempt<InventoryItem*, bool> ChangeEquippedItem;
+    Attempt<std::shared_ptr<InventoryItem>, bool> ChangeEquippedItem;
     Activity SelectBuildable;
     Activity Walk;
     Activity Crouch;

@@ -1,4 +1,4 @@
-#include "inventory/data/AssetOrInline.h"
+#include "core/helpers/AssetOrInline.h"
 
 #include "engine/app/Assets.h"
 #include "engine/serialization/Json.h"

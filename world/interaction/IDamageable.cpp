@@ -1,4 +1,6 @@
-#include "engine/scene/ComponentRegistry.h"
-#include "world/mining/IDamageable.h"
+#include "world/interaction/IDamageable.h"
 
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::Damageable)
 REGISTER_COMPONENT(game::DamageableWrapper)

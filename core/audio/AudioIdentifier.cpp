@@ -1,0 +1,5 @@
+#include "core/audio/AudioIdentifier.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::AudioIdentifier)

@@ -1,0 +1,79 @@
+#include "inventory/collectables/CollectableItem.h"
+
+#include "core/audio/AudioSystem.h"
+#include "core/injection/ModelsSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "inventory/data/ItemDbModel.h"
+#include "inventory/models/InventoryBitesModel.h"
+#include "world/interaction/CollectItemModel.h"
+#include "world/player/PlayerEventHandler.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T* SceneModel() {
+    if (ModelsSystem* models = ModelsSystem::Instance())
+        if (T* found = models->Get<T>()) return found;
+    return SceneManager::FindObjectOfType<T>();
+}
+}  // namespace
+
+void CollectableItem::Update() {
+    if (useAnimation) _animator.Update(Time::SmoothDeltaTime());
+}
+
+Transform* CollectableItem::PlayerTransform() {
+    if (!_player)
+        if (PlayerEventHandler* hub = SceneModel<PlayerEventHandler>()) _player.Reset(&hub->GetTransform());
+    return _player.Get();
+}
+
+void CollectableItem::SetBait(BaitID id) {
+    ItemDbModel* items = SceneModel<ItemDbModel>();
+    itemData = items ? items->GetBaitData(id) : nullptr;
+    if (itemData && !itemData->Prefab().empty() && modelContainer) Instantiate(itemData->Prefab(), modelContainer.Get());
+}
+
+bool CollectableItem::CanUse() {
+    if (isCollected) return false;
+    const CollectItemModel* reach = SceneModel<CollectItemModel>();
+    Transform* player = PlayerTransform();
+    if (!reach || !player) return false;
+    return glm::distance(GetTransform().Position(), player->Position()) <= reach->CanCollectDistance();
+}
+
+void CollectableItem::OnPointerClick(PointerEventData&) {
+    if (CanUse()) TryPickup();
+}
+
+bool CollectableItem::TryPickup() {
+    InventoryBitesModel* baits = SceneModel<InventoryBitesModel>();
+    if (!itemData || !baits || !baits->ItemsContainer().CanAddItem(*itemData, 1)) return false;
+    baits->TryAddBite(itemData->baitID);
+    if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayOnce(pickupSoundID);
+    DestroyLogic();
+    return true;
+}
+
+void CollectableItem::DestroyLogic() {
+    OnCollect.Invoke();
+    GameObject* removed = root ? root.Get() : &GetGameObject();
+    if (!useAnimation) {
+        Object::Destroy(removed);
+        return;
+    }
+    isCollected = true;
+    if (!_animator.AnimationTargetGO) _animator.AnimationTargetGO.Reset(removed);
+    Handle<GameObject> doomed(removed);
+    _animator.AnimateCollect(PlayerTransform(), [doomed] {
+        if (GameObject* object = doomed.Get()) Object::Destroy(object);
+    });
+}
+
+REGISTER_COMPONENT(game::CollectableItem)
+
+}  // namespace game

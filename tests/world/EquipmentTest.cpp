@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include "inventory/equipment/FPTool.h"
+#include "inventory/items/ToolSavableData.h"
+#include "tests/world/HandsTestRig.h"
+#include "world/input/InputModel.h"
+#include "world/player/equipment/FPAnimator.h"
+#include "world/player/equipment/RaycastData.h"
+
+using namespace game;
+using namespace handstest;
+
+namespace {
+
+struct Equips {
+    std::vector<FPObject*> drawn;  // every onChangeEquipedItem, none included
+    Subscriptions subscriptions;
+    explicit Equips(FPManager& hands) {
+        subscriptions.Add(hands.onChangeEquipedItem, [this](FPObject* object) { drawn.push_back(object); });
+    }
+};
+
+float Durability(const InventoryItemPtr& item) { return item->GetSavedData<ToolSavableData>().Durability(); }
+
+}  // namespace
+
+TEST(Equipment, DrawHolsterAndReplacementFollowTheirTimes) {
+    struct Case {
+        const char* name;
+        bool holding;          // a tool is in the hands before the request
+        float secondRequestAt;  // < 0: no second request
+        float notYet;           // seconds after the (last) request: still the old hands
+        float drawnBy;          // seconds after the (last) request: the new object is out
+    };
+    const Case cases[] = {
+        {"from empty hands, no holster delay", false, -1, 0, 0.04f},
+        {"with a tool held, the holster delay first", true, -1, 0.46f, 0.54f},
+        {"a second request within the delay restarts it", true, 0.2f, 0.46f, 0.54f},
+    };
+    for (const Case& c : cases) {
+        HandsRig rig;
+        rig.Wait(0.1f);
+        if (c.holding) {
+            rig.Hold(ToolItem("tool_hook"));
+            rig.Wait(0.1f);
+            ASSERT_NE(rig.hands->ObjectCurrent(), nullptr) << c.name;
+        }
+        FPObject* before = rig.hands->ObjectCurrent();
+        Equips equips(*rig.hands);
+        auto bag = ToolItem("tool_bag");
+        rig.Hold(bag);
+        if (before) {
+            EXPECT_FALSE(before->IsEnabled()) << c.name << ": the held tool holsters at once";
+        }
+        auto last = bag;
+        if (c.secondRequestAt >= 0) {
+            rig.Wait(c.secondRequestAt);
+            last = ToolItem("tool_shovel");
+            rig.Hold(last);
+        }
+        if (c.notYet > 0) {
+            rig.Wait(c.notYet);
+            EXPECT_TRUE(equips.drawn.empty()) << c.name;
+            rig.Wait(c.drawnBy - c.notYet);
+        } else {
+            rig.Wait(c.drawnBy);
+        }
+        ASSERT_EQ(equips.drawn.size(), 1u) << c.name << ": only the last request is drawn";
+        ASSERT_NE(equips.drawn[0], nullptr) << c.name;
+        EXPECT_EQ(equips.drawn[0]->CorrespondingItem(), last) << c.name;
+        EXPECT_EQ(rig.hands->ItemCurrent(), last) << c.name;
+        EXPECT_TRUE(rig.hands->ObjectCurrent()->GetGameObject().ActiveSelf()) << c.name;
+        if (before) {
+            EXPECT_FALSE(before->GetGameObject().ActiveSelf()) << c.name << ": back in the pool";
+        }
+    }
+}
+
+TEST(Equipment, AWeaponAttacksOnlyOnceItsDrawTimeHasPassed) {
+    HandsRig rig;
+    rig.Hold(rig.HookInInventory());
+    rig.Wait(0.1f);
+    const float drawnAt = rig.hands->ObjectCurrent()->LastDrawTime();
+    while (static_cast<float>(Time::TimeSinceStart()) < drawnAt + 0.68f) {
+        EXPECT_FALSE(rig.hub->AttackOnce.Try()) << "at " << Time::TimeSinceStart() - drawnAt;
+        rig.engine.Step(1, 0.02f);
+    }
+    rig.Wait(0.06f);
+    EXPECT_TRUE(rig.hub->AttackOnce.Try());
+}
+
+TEST(Equipment, TheSameItemChangesNothingAndANewItemOfTheKindReusesItsObject) {
+    HandsRig rig;
+    auto hook = ToolItem("tool_hook");
+    rig.Hold(hook);
+    rig.Wait(0.1f);
+    FPObject* first = rig.hands->ObjectCurrent();
+    int tries = 0;
+    Subscriptions subscriptions;
+    subscriptions.Add(rig.hands->onTryChangeEquipItem, [&] { ++tries; });
+    rig.Hold(hook);
+    EXPECT_EQ(tries, 0);
+    EXPECT_TRUE(first->IsEnabled());
+
+    rig.Hold(ToolItem("tool_bag"));
+    rig.Wait(0.6f);
+    auto again = ToolItem("tool_hook");
+    rig.Hold(again);
+    rig.Wait(0.6f);
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(rig.hands->ObjectCurrent(), first) << "the pooled instance";
+    EXPECT_EQ(first->CorrespondingItem(), again);
+    EXPECT_EQ(rig.hands->WeaponPool().size(), 2u);
+}
+
+TEST(Equipment, HandsThatBecomeEmptyAlwaysSayNone) {
+    struct Case {
+        const char* name;
+        InventoryItemPtr item;
+        const char* error;  // expected error text, or empty
+    };
+    auto unknown = ToolItem("spoon");
+    const Case cases[] = {
+        {"no item", nullptr, ""},
+        {"an item without a definition", std::make_shared<InventoryItem>(), ""},
+        {"an id that names no held object", unknown, "cannot hold spoon"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ExpectErrors> expected;
+        if (*c.error) expected = std::make_unique<ExpectErrors>(std::initializer_list<std::string>{c.error});
+        HandsRig rig;
+        rig.Hold(ToolItem("tool_hook"));
+        rig.Wait(0.1f);
+        Equips equips(*rig.hands);
+        rig.Hold(c.item);
+        rig.Wait(0.7f);
+        ASSERT_EQ(equips.drawn.size(), 1u) << c.name;
+        EXPECT_EQ(equips.drawn[0], nullptr) << c.name;
+        EXPECT_EQ(rig.hands->ObjectCurrent(), nullptr) << c.name;
+        EXPECT_FALSE(rig.hub->AttackOnce.Try()) << c.name;
+    }
+}
+
+TEST(Equipment, TheHeldObjectSetsTheFirstPersonFieldOfView) {
+    HandsRig rig;
+    LogCapture log;
+    rig.Hold(ToolItem("tool_hatchet"));
+    rig.Wait(0.1f);
+    EXPECT_EQ(rig.camera->FieldOfView(), static_cast<float>(rig.hands->ObjectCurrent()->TargetFOV()));
+    EXPECT_TRUE(log.Contains("equip time: "));
+}
+
+TEST(ViewRay, PublishesEveryFrameTheSameRecordOnAHitAndNoneOtherwise) {
+    HandsRig rig;
+    int changes = 0;
+    Subscriptions subscriptions;
+    subscriptions.Add(rig.hub->RaycastData.OnChange(), [&] { ++changes; });
+    rig.engine.Step(3);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(rig.hub->RaycastData.Value(), nullptr);
+
+    GameObject* wall = rig.PlaceAhead(1.0f);
+    rig.engine.Step(1);
+    const RaycastData* first = rig.hub->RaycastData.Value();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->HitObject(), wall);
+    EXPECT_NEAR(first->HitInfo.distance, 1.0f, 0.02f);
+    rig.engine.Step(1);
+    EXPECT_EQ(rig.hub->RaycastData.Value(), first) << "one reused record";
+    EXPECT_EQ(changes, 5);
+
+    wall->GetTransform().SetPosition(rig.Eye() + Vector3{0, 0, 1.6f});  // past the ray's 1.5
+    rig.engine.Step(1);
+    EXPECT_EQ(rig.hub->RaycastData.Value(), nullptr);
+    wall->GetTransform().SetPosition(rig.Eye() + Vector3{0, 0, 1.0f});
+    rig.engine.Step(1);
+    ASSERT_EQ(rig.hub->RaycastData.Value(), first);
+    Object::Destroy(wall);  // at the end of the frame, after this frame's ray
+    rig.engine.Step(1);
+    EXPECT_EQ(first->HitObject(), nullptr) << "a destroyed object reads as none";
+    rig.engine.Step(1);
+    EXPECT_EQ(rig.hub->RaycastData.Value(), nullptr);
+}
+
+TEST(Strikes, AStrikeHitsWithinReachAndWearsTheHook) {
+    struct Case {
+        float distance;
+        bool hit;
+    };
+    for (const Case c : {Case{0.4f, true}, Case{0.6f, false}}) {
+        HandsRig rig;
+        auto hook = rig.HookInInventory();
+        ASSERT_EQ(Durability(hook), 100.0f);
+        rig.Hold(hook);
+        rig.Wait(0.8f);
+        GameObject* target = rig.PlaceAhead(c.distance);
+        auto* damageable = target->AddComponent<StandInDamageable>();
+        auto* tool = dynamic_cast<FPTool*>(rig.hands->ObjectCurrent());
+        ASSERT_NE(tool, nullptr);
+        std::vector<bool> strikes;
+        tool->m_MeleeAttack.AddListener([&](bool hit) { strikes.push_back(hit); });
+        rig.engine.Step(1);
+        Find<InputModel>().Input(PlayerActions::AttackOnce);
+        rig.Wait(0.8f);
+        ASSERT_EQ(strikes.size(), 1u) << c.distance;
+        EXPECT_EQ(strikes[0], c.hit) << c.distance;
+        EXPECT_EQ(damageable->taken, c.hit ? 15.0f : 0.0f) << c.distance;
+        EXPECT_EQ(damageable->lastSource, c.hit ? &rig.hub->GetGameObject() : nullptr) << c.distance;
+        EXPECT_EQ(Durability(hook), c.hit ? 95.0f : 100.0f) << c.distance;
+    }
+}
+
+TEST(Strikes, TheCooldownHoldsAndSurvivesHolstering) {
+    HandsRig rig;
+    rig.Hold(rig.HookInInventory());
+    rig.Wait(0.8f);
+    EXPECT_TRUE(rig.hub->AttackOnce.Try());
+    rig.Wait(0.4f);
+    EXPECT_FALSE(rig.hub->AttackOnce.Try()) << "0.4 s after the strike";
+    auto* tool = dynamic_cast<FPMelee*>(rig.hands->ObjectCurrent());
+    const float next = tool->NextUseTime();
+    rig.Hold(ToolItem("tool_bag"), true);
+    rig.Wait(0.1f);
+    rig.Hold(rig.HookInInventory(), true);
+    rig.Wait(0.1f);
+    EXPECT_EQ(rig.hands->ObjectCurrent(), tool);
+    EXPECT_EQ(tool->NextUseTime(), next) << "drawn again, the cooldown is kept";
+}
+
+TEST(Strikes, TheImpactDamagesWhatTheRayShowsAtThatMoment) {
+    HandsRig rig;
+    rig.Hold(rig.HookInInventory());
+    rig.Wait(0.8f);
+    GameObject* first = rig.PlaceAhead(0.4f, "First");
+    auto* firstDamage = first->AddComponent<StandInDamageable>();
+    rig.engine.Step(1);
+    ASSERT_TRUE(rig.hub->AttackOnce.Try());
+    // Before the impact the player turns to another damageable object.
+    first->GetTransform().SetPosition(first->GetTransform().Position() + Vector3{5, 0, 0});
+    GameObject* second = rig.PlaceAhead(1.2f, "Second");
+    auto* secondDamage = second->AddComponent<StandInDamageable>();
+    rig.Wait(0.6f);
+    EXPECT_EQ(firstDamage->strikes, 0);
+    EXPECT_EQ(secondDamage->strikes, 1) << "reach is only tested at the strike's start";
+}
+
+TEST(Strikes, AnImpactWithNothingInViewDoesNothing) {
+    HandsRig rig;
+    auto hook = rig.HookInInventory();
+    rig.Hold(hook);
+    rig.Wait(0.8f);
+    GameObject* target = rig.PlaceAhead(0.4f);
+    target->AddComponent<StandInDamageable>();
+    rig.engine.Step(1);
+    int hitMessages = 0;
+    auto* tool = dynamic_cast<FPMelee*>(rig.hands->ObjectCurrent());
+    tool->m_Hit.AddListener([&] { ++hitMessages; });
+    ASSERT_TRUE(rig.hub->AttackOnce.Try());
+    Object::Destroy(target);  // gone before the impact
+    rig.Wait(0.6f);
+    EXPECT_EQ(hitMessages, 0);
+    EXPECT_EQ(Durability(hook), 100.0f);
+}
+
+TEST(Strikes, ToolWearTakesTheFirstToolOfItsKindAndEmptiesAStackOfOne) {
+    struct Case {
+        float durability;
+        int count;
+        float durabilityAfter;
+        int countAfter;
+    };
+    for (const Case c : {Case{5, 1, 100, 0}, Case{12, 1, 7, 1}, Case{3, 2, 100, 1}}) {
+        HandsRig rig;
+        auto hook = rig.HookInInventory();
+        hook->GetSavedData<ToolSavableData>().SetDurability(c.durability);
+        hook->SetCount(c.count);
+        rig.Hold(hook);
+        rig.Wait(0.8f);
+        rig.PlaceAhead(0.3f)->AddComponent<StandInDamageable>();
+        rig.engine.Step(1);
+        ASSERT_TRUE(rig.hub->AttackOnce.Try()) << c.durability;
+        rig.Wait(0.6f);
+        EXPECT_EQ(Durability(hook), c.durabilityAfter) << c.durability;
+        EXPECT_EQ(hook->Count(), c.countAfter) << c.durability;
+    }
+}
+
+TEST(Strikes, TheSwingSoundComesATenthAfterTheStrikeUnlessTheToolIsPutAway) {
+    for (const bool putAway : {false, true}) {
+        HandsRig rig;
+        rig.Hold(rig.HookInInventory());
+        rig.Wait(0.8f);
+        std::vector<AudioID> played;
+        Subscriptions subscriptions;
+        subscriptions.Add(AudioSystem::Instance()->OnPlayed, [&](AudioID id) { played.push_back(id); });
+        ASSERT_TRUE(rig.hub->AttackOnce.Try());
+        rig.engine.Step(4, 0.02f);
+        EXPECT_TRUE(played.empty()) << putAway;
+        if (putAway) rig.Hold(nullptr, true);
+        rig.Wait(0.1f);
+        const bool whooshed = std::find(played.begin(), played.end(), AudioID::Whoosh) != played.end();
+        EXPECT_EQ(whooshed, !putAway) << putAway;
+    }
+}
+
+TEST(Strikes, AMeleeAnimatorWithoutAMeleeSaysSoAndStaysInert) {
+    ExpectErrors expected{"The animator is of type Melee, but no Melee script found on this game object!"};
+    TestEngine engine;
+    engine.EmptyScene();
+    GameObject* object = GameObject::Create("Rod");
+    object->AddComponent<FPObject>();
+    object->AddComponent<FPMeleeAnimator>();
+    engine.Step(1);
+}

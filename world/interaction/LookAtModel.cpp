@@ -1,0 +1,42 @@
+#include "world/interaction/LookAtModel.h"
+
+#include "core/helpers/Logger.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+Handle<Component> LookAtModel::HandleOf(ILookAtTarget* target) {
+    return Handle<Component>(dynamic_cast<Component*>(target));
+}
+
+ILookAtTarget* LookAtModel::lookAtTarget() const {
+    Component* target = _lookAtTarget.Get();
+    return target ? dynamic_cast<ILookAtTarget*>(target) : nullptr;
+}
+
+LookAtObjectType LookAtModel::LookAtObjectType() const {
+    const ILookAtTarget* target = lookAtTarget();
+    return target ? target->lookAtObjectType() : game::LookAtObjectType::none;
+}
+
+void LookAtModel::LookAt(ILookAtTarget* target) {
+    ILookAtTarget* previous = lookAtTarget();
+    if (!target && previous) Log::Info("changed to null");
+    _lookedAtOtherFishZone = false;
+    if (target == previous) return;
+    _minableIdentificator.Reset();
+    if (target) {
+        Logger::Log(EnumToString(target->lookAtObjectType()));
+        Logger::Log(HandleOf(target)->GetGameObject().Path());
+        target->LookAt();
+        if (MinableLookAtTarget* minable = _minableIdentificator.Get()) Logger::Log(minable->GetGameObject().Path());
+    }
+    _lookedAtOtherFishZone = target && previous && target->lookAtObjectType() == previous->lookAtObjectType() &&
+                             target->lookAtObjectType() == game::LookAtObjectType::fishingZone;
+    _lookAtTarget = HandleOf(target);
+    OnLookAtChanged.Invoke();
+}
+
+REGISTER_COMPONENT(game::LookAtModel)
+
+}  // namespace game

@@ -1,0 +1,5 @@
+#include "world/player/equipment/HitInfo.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::HitInfo)
