@@ -11,7 +11,9 @@ namespace game {
 namespace {
 
 // The pick-up's CollectableItem takes the bait it stands for.
-void SetPickupBait(GameObject& /*copy*/, BaitID /*bait*/) {}
+void SetPickupBait(GameObject& copy, BaitID bait) {
+    if (auto* item = copy.GetComponentInChildren<CollectableItem>(true)) item->SetBait(bait);
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/time/Random.h"
+#include "inventory/collectables/CollectableItem.h"
 #include "inventory/models/InventoryBitesModel.h"
 
 namespace game {
@@ -12,7 +13,11 @@ namespace {
 
 // The copy's pick-up goes straight into the bait inventory; a bait the inventory cannot take
 // stays in the world as an ordinary pick-up.
-void PickUpAtOnce(GameObject& /*copy*/) {}
+void PickUpAtOnce(GameObject& copy) {
+    CollectableItem* item = copy.GetComponentInChildren<CollectableItem>(true);
+    InventoryBitesModel* baits = FindModel<InventoryBitesModel>();
+    if (item && item->ItemData() && baits && baits->TryAddBite(item->ItemData()->baitID)) item->DestroyLogic();
+}
 
 }  // namespace
 

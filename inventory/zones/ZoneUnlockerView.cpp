@@ -2,14 +2,26 @@
 
 #include "core/injection/FindModel.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "world/interaction/LookAtModel.h"
+#include "world/player/PlayerEventHandler.h"
+#include "world/player/equipment/RaycastData.h"
 
 namespace game {
 
 ZoneUnlockViewModel* ZoneUnlockerView::ViewModel() const { return FindModel(_viewModel); }
 
-bool ZoneUnlockerView::LooksAtZoneBoard() const { return false; }
+LookAtModel* ZoneUnlockerView::LookAt() const { return FindModel(_lookAtModel); }
 
-bool ZoneUnlockerView::RayHitsThisBoard() const { return false; }
+bool ZoneUnlockerView::LooksAtZoneBoard() const {
+    const LookAtModel* lookAt = LookAt();
+    return lookAt && lookAt->LookAtObjectType() == LookAtObjectType::zoneUnloker;
+}
+
+bool ZoneUnlockerView::RayHitsThisBoard() const {
+    const PlayerEventHandler* hub = FindModel(_playerEventHandler);
+    const RaycastData* ray = hub ? hub->RaycastData.Value() : nullptr;
+    return ray && ray->HitObject() == &GetGameObject();
+}
 
 bool ZoneUnlockerView::IsCanShow() const {
     const ZoneUnlockViewModel* model = ViewModel();
@@ -18,6 +30,7 @@ bool ZoneUnlockerView::IsCanShow() const {
 
 void ZoneUnlockerView::OnEnable() {
     _subscriptions.Clear();
+    if (LookAtModel* lookAt = LookAt()) _subscriptions.Add(lookAt->OnLookAtChanged, [this] { OnLookAtChanged(); });
     if (ZoneUnlockViewModel* model = ViewModel()) _subscriptions.Add(model->OnSetShowChanged, [this] { UpdateViewVisible(); });
     UpdateViewVisible();
 }

@@ -11,6 +11,9 @@
 
 namespace game {
 
+class LookAtModel;
+class PlayerEventHandler;
+
 class ZoneUnlockerView : public BaseInteractionView<ZoneUnlockView>, public IPointerClickHandler {
 public:
     void SetData(std::shared_ptr<ZoneUnlockViewData> data) { Data = std::move(data); }
@@ -28,6 +31,7 @@ protected:
 
 private:
     ZoneUnlockViewModel* ViewModel() const;
+    LookAtModel* LookAt() const;
     // The player looks at a zone board (look-at kind 4).
     bool LooksAtZoneBoard() const;
     // The view ray hits this board's own object.
@@ -35,6 +39,8 @@ private:
 
     std::shared_ptr<ZoneUnlockViewData> Data;
     mutable Handle<ZoneUnlockViewModel> _viewModel;
+    mutable Handle<LookAtModel> _lookAtModel;
+    mutable Handle<PlayerEventHandler> _playerEventHandler;
     Subscriptions _subscriptions;
 };
 
