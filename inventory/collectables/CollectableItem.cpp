@@ -8,9 +8,9 @@
 #include "engine/time/Time.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/models/InventoryBitesModel.h"
-#include "inventory/models/InventoryBitesViewModel.h"
+#include "inventory/baits/InventoryBitesViewModel.h"
 #include "services/localization/LocalizationModel.h"
-#include "services/messages/WarningModel.h"
+#include "services/warnings/WarningModel.h"
 #include "world/interaction/CollectItemModel.h"
 #include "world/player/PlayerEventHandler.h"
 

@@ -9,10 +9,10 @@
 #include "inventory/currency/CoinsModel.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/models/InventoryBitesModel.h"
-#include "inventory/models/InventoryBitesViewModel.h"
+#include "inventory/baits/InventoryBitesViewModel.h"
 #include "core/audio/AudioSystem.h"
 #include "services/localization/LocalizationModel.h"
-#include "services/messages/WarningModel.h"
+#include "services/warnings/WarningModel.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "inventory/models/InventoryBitesModel.h"
 #include "inventory/zones/ZoneUnlockView.h"
 #include "inventory/zones/ZonesModel.h"
-#include "services/messages/WarningModel.h"
+#include "services/warnings/WarningModel.h"
 #include "tests/world/HandsTestRig.h"
 #include "tests/world/IslandsTestScene.h"
 #include "world/input/InputModel.h"

@@ -1,4 +1,4 @@
-#include "inventory/models/InventoryBitesViewModel.h"
+#include "inventory/baits/InventoryBitesViewModel.h"
 
 #include "engine/scene/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "services/messages/WarningModel.h"
+#include "services/warnings/WarningModel.h"
 
 #include "engine/scene/ComponentRegistry.h"
 

@@ -1,0 +1,5 @@
+#include "inventory/lootbox/LootBoxViewModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::LootBoxViewModel)

@@ -1,0 +1,5 @@
+#include "inventory/rewards/RewardFlowModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::RewardFlowModel)

@@ -1,0 +1,5 @@
+#include "services/purchases/PurchasesModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::PurchasesModel)
