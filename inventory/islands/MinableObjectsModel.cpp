@@ -30,12 +30,14 @@ void MinableObjectsController::Enable() {
 }
 
 void MinableObjectsController::GivePlayerLoot(BaitID bait, const Vector3& dropPoint, float spread) {
-    const std::string* templateName = BitesProvider ? BitesProvider->Find(bait) : nullptr;
-    if (!templateName) return;
+    BaitGameObjectProvider* provider = BitesProvider.Get();
+    if (!provider || !provider->Find(bait)) return;
     const Vector3 offset{Random::Range(-spread, spread), Random::Range(-spread, spread), Random::Range(-spread, spread)};
-    GameObject* copy = Instantiate(*templateName);
+    // The bait's world object, carried by a pick-up.
+    GameObject* copy = Instantiate(provider->PickupTemplate());
     if (!copy) return;
     copy->GetTransform().SetPositionAndRotation(dropPoint + offset, Quaternion{1, 0, 0, 0});
+    if (auto* item = copy->GetComponentInChildren<CollectableItem>(true)) item->SetBait(bait);
     PickUpAtOnce(*copy);
 }
 

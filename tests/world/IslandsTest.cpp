@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/injection/InjectionSystem.h"
 #include "core/storage/StorageModel.h"
+#include "fishing/zones/PlayerFishingZoneModel.h"
+#include "inventory/collectables/CollectableItem.h"
+#include "inventory/data/ItemDbModel.h"
+#include "inventory/islands/MinableObjectsModel.h"
+#include "inventory/models/InventoryBitesModel.h"
+#include "world/islands/DeactivateMapBaitsController.h"
 #include "inventory/collectables/CollectableObjectsModel.h"
 #include "inventory/islands/AvaliableBaitsModel.h"
 #include "inventory/islands/IslandsCheck.h"
@@ -148,4 +155,58 @@ TEST(Islands, TheZoneBaitQueryListsEachBaitOnceInTheOrderFirstMet) {
     // Every zone has baits to give.
     for (const char* zone : Zones)
         EXPECT_FALSE(model.GetAvaliableBaitsByZone(*EnumParse<ZoneID>(zone)).empty()) << zone;
+}
+
+TEST(Islands, TheMapBaitsBlockerHidesTheIslandsWhileSwitchedOn) {
+    TestEngine engine;
+    playertest::LoadGameScene(engine);
+    DeactivateMapBaitsController blocker;
+    Find<InjectionSystem>().Inject(blocker);
+    GameObject* bait = Point("PirateCamp", 1).SpawnedObject();
+    blocker.Enable();
+    engine.Step(2);
+    EXPECT_FALSE(Find<IslandResourcesModel>().Active());
+    EXPECT_FALSE(bait->ActiveSelf());
+    EXPECT_FALSE(Mineable("PirateCamp", "Bush1").GetGameObject().ActiveSelf());
+    blocker.Disable();
+    engine.Step(2);
+    EXPECT_TRUE(bait->ActiveSelf());
+    EXPECT_TRUE(Mineable("PirateCamp", "Bush1").GetGameObject().ActiveSelf());
+}
+
+TEST(Islands, LootHandedToThePlayerGoesStraightInOrStaysAsAPickUp) {
+    TestEngine engine;
+    playertest::LoadGameScene(engine);
+    auto& loot = Find<MinableObjectsModel>();
+    std::vector<BaitID> heard;
+    loot.OnGivePlayerLoot.Subscribe([&](BaitID bait, Vector3, float) { heard.push_back(bait); });
+    auto& baits = Find<InventoryBitesModel>();
+    const int before = baits.ItemsContainer().GetItemCount("6");
+    loot.GivePlayerLoot(BaitID::bugs_2, Hub().GetTransform().Position(), 0.5f);
+    EXPECT_EQ(heard, std::vector<BaitID>{BaitID::bugs_2});
+    EXPECT_EQ(baits.ItemsContainer().GetItemCount("6"), before + 1);
+    while (baits.TryAddBite(BaitID::delicacy_4)) {}
+    const std::size_t pickUps = SceneManager::FindObjectsOfType<CollectableItem>().size();
+    loot.GivePlayerLoot(BaitID::bugs_2, Hub().GetTransform().Position(), 0.5f);
+    EXPECT_EQ(SceneManager::FindObjectsOfType<CollectableItem>().size(), pickUps + 1) << "left lying for a tap";
+}
+
+TEST(Islands, EachZoneHasAShoreToFishFromInsideItsOwnTrigger) {
+    TestEngine engine;
+    playertest::LoadGameScene(engine);
+    for (ZoneID zone : {ZoneID::SandyBeach, ZoneID::Rocks, ZoneID::Lake, ZoneID::Boat})
+        Find<ZonesModel>().UnlockZone(zone);
+    for (const char* zone : Zones) {
+        const ZoneID id = *EnumParse<ZoneID>(zone);
+        GameObject* shore = nullptr;
+        for (auto* candidate : SceneManager::FindObjectsOfType<PlayerFishingZone>())
+            if (static_cast<int>(candidate->LocationID()) == static_cast<int>(id)) shore = &candidate->GetGameObject();
+        ASSERT_NE(shore, nullptr) << zone;
+        const Vector3 at = shore->GetTransform().Position();
+        Stand(engine, at.x, at.z);
+        EXPECT_EQ(Find<ZoneModel>().PlayerZone(), id) << zone;
+        ASSERT_NE(Find<PlayerFishingZoneModel>().CurrentZone(), nullptr) << zone;
+        EXPECT_EQ(&Find<PlayerFishingZoneModel>().CurrentZone()->GetGameObject(), shore) << zone;
+        Stand(engine, 30, 25);  // back to the camp between shores
+    }
 }
