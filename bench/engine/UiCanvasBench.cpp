@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -82,21 +83,51 @@ void BM_UiIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UiIdleFrame)->Apply(CanvasSizes)->Unit(benchmark::kMicrosecond);
 
-// One cell moves each frame: the canvas lays out and draws again.
+// What the canvas did over the run: objects its subtree walks visited per frame, whole builds.
+struct CanvasWork {
+    UiSystem& ui = UiSystem::Current();
+    std::uint64_t walked = ui.SplicedObjectCount();
+    std::uint64_t rebuilds = ui.RebuildCount();
+    void Report(benchmark::State& state) const {
+        state.counters["walked/frame"] = benchmark::Counter(static_cast<double>(ui.SplicedObjectCount() - walked),
+                                                            benchmark::Counter::kAvgIterations);
+        state.counters["rebuilds"] = static_cast<double>(ui.RebuildCount() - rebuilds);
+    }
+};
+
+// One cell moves each frame: its subtree is walked again and its entries replaced in place.
 void BM_UiOneElementMovedFrame(benchmark::State& state) {
     BigCanvas canvas(static_cast<int>(state.range(0)));
+    auto& cell = static_cast<RectTransform&>(canvas.cells[canvas.cells.size() / 2]->GetTransform());
+    const CanvasWork work;
     float x = 0;
     for (auto _ : state) {
         x = x > 100 ? 0 : x + 1;
-        static_cast<RectTransform&>(canvas.cells[canvas.cells.size() / 2]->GetTransform()).SetAnchoredPosition({x, 0});
+        cell.SetAnchoredPosition({x, 0});
         canvas.engine.Step(0.016f);
         benchmark::DoNotOptimize(UiSystem::Current().DrawList().size());
     }
+    work.Report(state);
 }
 BENCHMARK(BM_UiOneElementMovedFrame)->Apply(CanvasSizes)->Unit(benchmark::kMicrosecond);
 
+// One cell hidden and shown in turn: its entries leave the list and come back, so the
+// entries after it move along.
+void BM_UiOneElementToggledFrame(benchmark::State& state) {
+    BigCanvas canvas(static_cast<int>(state.range(0)));
+    GameObject* cell = canvas.cells[canvas.cells.size() / 2];
+    const CanvasWork work;
+    for (auto _ : state) {
+        cell->SetActive(!cell->ActiveSelf());
+        canvas.engine.Step(0.016f);
+        benchmark::DoNotOptimize(UiSystem::Current().DrawList().size());
+    }
+    work.Report(state);
+}
+BENCHMARK(BM_UiOneElementToggledFrame)->Apply(CanvasSizes)->Unit(benchmark::kMicrosecond);
+
 // Building the draw list from scratch (layout sync, groups, sorting): what every frame paid before
-// the canvas tracked its changes, and what a change costs now.
+// the canvas tracked its changes, and what a change of a canvas's own settings costs now.
 void BM_UiDrawListBuild(benchmark::State& state) {
     BigCanvas canvas(static_cast<int>(state.range(0)));
     for (auto _ : state) {

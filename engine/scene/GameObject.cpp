@@ -47,7 +47,8 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, Transform* pa
     } else {
         throw std::logic_error("GameObject::Attach needs a parent or a scene");
     }
-    raw->_transform->NotifyChanged();
+    // A canvas above sees the object join it, elements and all (a plain object can hold some).
+    raw->_transform->NotifyChangedAtOrAbove();
     if (raw->ActiveInHierarchy()) World::Current().Activate(*raw);
     return raw;
 }
@@ -73,7 +74,7 @@ Scene* GameObject::GetScene() const {
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    _transform->NotifyChanged();
+    _transform->NotifyChangedAtOrAbove();
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
     const bool isActive = ActiveInHierarchy();
@@ -127,8 +128,8 @@ void GameObject::SetParentInternal(GameObject* parent, Scene* scene, int index) 
     const bool wasActive = ActiveInHierarchy();
     // A canvas sees an element (or a plain object holding elements) leave or join it.
     _transform->NotifyChanged();
-    if (_parent) _parent->_transform->NotifyChanged();
-    if (parent) parent->_transform->NotifyChanged();
+    if (_parent) _parent->_transform->NotifyChangedAtOrAbove();
+    if (parent) parent->_transform->NotifyChangedAtOrAbove();
     std::unique_ptr<GameObject> owned = Detach();
     if (!owned) {
         Log::Error("Cannot move " + Path() + ": it is not part of a scene");

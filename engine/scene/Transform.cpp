@@ -68,6 +68,14 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+void Transform::NotifyChangedAtOrAbove() {
+    for (Transform* node = this; node; node = node->Parent())
+        if (node->_reportsChanges) {
+            node->OnChanged();
+            return;
+        }
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* node = this; node; node = node->Parent())
         if (node == &ancestor) return true;
@@ -166,7 +174,7 @@ void Transform::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings->size()) - 1);
     if (from == to) return;
-    NotifyChanged();
+    if (Transform* parent = Parent()) parent->NotifyChangedAtOrAbove();
     auto owned = std::move((*siblings)[static_cast<std::size_t>(from)]);
     siblings->erase(siblings->begin() + from);
     siblings->insert(siblings->begin() + to, std::move(owned));

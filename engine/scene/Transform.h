@@ -82,6 +82,10 @@ public:
     void NotifyChanged() {
         if (_reportsChanges) OnChanged();
     }
+    // The same for the nearest transform at or above this one that reports changes: what
+    // it holds changed (a child joined, left or moved among its siblings; an object between
+    // it and its elements was shown or hidden).
+    void NotifyChangedAtOrAbove();
 
 protected:
     void Touch() { _changeStamp = ++changeCounter; }

@@ -34,7 +34,6 @@ World::~World() = default;
 
 void World::Wake(GameObject& object, std::vector<Behaviour*>& toEnable) {
     if (!object._activeSelf) return;
-    object._transform->NotifyChanged();
     // By index: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         auto* behaviour = object._components[i]->As<Behaviour>();
@@ -63,7 +62,6 @@ void World::Activate(const std::vector<GameObject*>& roots) {
 }
 
 void World::Deactivate(GameObject& object) {
-    object._transform->NotifyChanged();
     for (std::size_t i = 0; i < object._components.size(); ++i)
         if (auto* behaviour = object._components[i]->As<Behaviour>()) DisableNow(*behaviour);
     for (std::size_t i = 0; i < object._children.size(); ++i) Deactivate(*object._children[i]);
@@ -223,6 +221,8 @@ void World::CallDestroyHooks(GameObject& object) {
 
 void World::DestroyObjectNow(GameObject& object) {
     object._destroyQueued = true;
+    // A canvas above sees the object leave it.
+    if (object._parent) object._parent->_transform->NotifyChangedAtOrAbove();
     Deactivate(object);
     CallDestroyHooks(object);
     std::unique_ptr<GameObject> owned = object.Detach();

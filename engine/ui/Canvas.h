@@ -14,13 +14,13 @@ namespace engine {
 class Canvas : public Behaviour {
 public:
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { CanvasChanges::Set(_sortingOrder, order); }
+    void SetSortingOrder(int order) { CanvasChanges::SetForAll(_sortingOrder, order); }
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool override) { CanvasChanges::Set(_overrideSorting, override); }
+    void SetOverrideSorting(bool override) { CanvasChanges::SetForAll(_overrideSorting, override); }
     // The camera the canvas reports as the pressing camera of its pointer events (may be none).
     Component* WorldCamera() const { return _worldCamera.Get(); }
     void SetWorldCamera(Component* camera) {
-        CanvasChanges::Mark();
+        CanvasChanges::MarkAll();
         _worldCamera.Reset(camera);
     }
 

@@ -13,13 +13,13 @@ class GameObject;
 class CanvasGroup : public Behaviour {
 public:
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { CanvasChanges::Set(_alpha, Math::Clamp01(alpha)); }
+    void SetAlpha(float alpha) { CanvasChanges::Set(_alpha, Math::Clamp01(alpha), *this); }
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { CanvasChanges::Set(_interactable, interactable); }
+    void SetInteractable(bool interactable) { CanvasChanges::Set(_interactable, interactable, *this); }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { CanvasChanges::Set(_blocksRaycasts, blocks); }
+    void SetBlocksRaycasts(bool blocks) { CanvasChanges::Set(_blocksRaycasts, blocks, *this); }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { CanvasChanges::Set(_ignoreParentGroups, ignore); }
+    void SetIgnoreParentGroups(bool ignore) { CanvasChanges::Set(_ignoreParentGroups, ignore, *this); }
 
     // What the groups above and on an object add up to.
     struct Inherited {
@@ -30,8 +30,8 @@ public:
     static Inherited Of(const GameObject& object);
 
     // A group switched on or off changes what is drawn below it, on an element or not.
-    void OnEnable() override { CanvasChanges::Mark(); }
-    void OnDisable() override { CanvasChanges::Mark(); }
+    void OnEnable() override { CanvasChanges::Mark(*this); }
+    void OnDisable() override { CanvasChanges::Mark(*this); }
 
     FIELDS(CanvasGroup, _alpha, _interactable, _blocksRaycasts, _ignoreParentGroups)
 

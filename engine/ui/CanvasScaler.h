@@ -15,13 +15,13 @@ enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 class CanvasScaler : public Behaviour {
 public:
     ScaleMode UiScaleMode() const { return _uiScaleMode; }
-    void SetUiScaleMode(ScaleMode mode) { CanvasChanges::Set(_uiScaleMode, mode); }
+    void SetUiScaleMode(ScaleMode mode) { CanvasChanges::SetForAll(_uiScaleMode, mode); }
     Vector2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(const Vector2& resolution) { CanvasChanges::Set(_referenceResolution, resolution); }
+    void SetReferenceResolution(const Vector2& resolution) { CanvasChanges::SetForAll(_referenceResolution, resolution); }
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) { CanvasChanges::Set(_matchWidthOrHeight, match); }
+    void SetMatchWidthOrHeight(float match) { CanvasChanges::SetForAll(_matchWidthOrHeight, match); }
     float ScaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float factor) { CanvasChanges::Set(_scaleFactor, factor); }
+    void SetScaleFactor(float factor) { CanvasChanges::SetForAll(_scaleFactor, factor); }
 
     // Canvas units per pixel for a screen of that size.
     float ComputeScale(const Vector2& screen) const;

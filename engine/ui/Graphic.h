@@ -16,7 +16,7 @@ public:
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { CanvasChanges::Set(_raycastTarget, target); }
+    void SetRaycastTarget(bool target) { CanvasChanges::Set(_raycastTarget, target, *this); }
 
     RectTransform* GetRectTransform() const { return GetTransform().As<RectTransform>(); }
     // The colour with the alpha of the canvas groups above multiplied in.

@@ -10,11 +10,11 @@ namespace engine {
 class LayoutElement : public Behaviour {
 public:
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool ignore) { CanvasChanges::Set(_ignoreLayout, ignore); }
+    void SetIgnoreLayout(bool ignore) { CanvasChanges::Set(_ignoreLayout, ignore, *this); }
     float PreferredWidth() const { return _preferredWidth; }
     float PreferredHeight() const { return _preferredHeight; }
     void SetPreferredSize(float width, float height) {
-        CanvasChanges::Mark();
+        CanvasChanges::Mark(*this);
         _preferredWidth = width;
         _preferredHeight = height;
     }

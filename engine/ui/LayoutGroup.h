@@ -16,9 +16,9 @@ class LayoutGroup : public Behaviour {
 public:
     // Padding: left, right, top, bottom.
     Vector4 Padding() const { return _padding; }
-    void SetPadding(const Vector4& padding) { CanvasChanges::Set(_padding, padding); }
+    void SetPadding(const Vector4& padding) { CanvasChanges::Set(_padding, padding, *this); }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { CanvasChanges::Set(_childAlignment, alignment); }
+    void SetChildAlignment(TextAnchor alignment) { CanvasChanges::Set(_childAlignment, alignment, *this); }
 
     // Lays the children out now.
     virtual void SetLayout() = 0;
@@ -49,19 +49,19 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { CanvasChanges::Set(_spacing, spacing); }
+    void SetSpacing(float spacing) { CanvasChanges::Set(_spacing, spacing, *this); }
     void SetChildControl(bool width, bool height) {
-        CanvasChanges::Mark();
+        CanvasChanges::Mark(*this);
         _childControlWidth = width;
         _childControlHeight = height;
     }
     void SetChildForceExpand(bool width, bool height) {
-        CanvasChanges::Mark();
+        CanvasChanges::Mark(*this);
         _childForceExpandWidth = width;
         _childForceExpandHeight = height;
     }
     bool ReverseArrangement() const { return _reverseArrangement; }
-    void SetReverseArrangement(bool reverse) { CanvasChanges::Set(_reverseArrangement, reverse); }
+    void SetReverseArrangement(bool reverse) { CanvasChanges::Set(_reverseArrangement, reverse, *this); }
 
     void SetLayout() override;
     Vector2 PreferredSize() const override;
@@ -96,11 +96,11 @@ enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(const Vector2& size) { CanvasChanges::Set(_cellSize, size); }
+    void SetCellSize(const Vector2& size) { CanvasChanges::Set(_cellSize, size, *this); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(const Vector2& spacing) { CanvasChanges::Set(_spacing, spacing); }
+    void SetSpacing(const Vector2& spacing) { CanvasChanges::Set(_spacing, spacing, *this); }
     void SetConstraint(GridConstraint constraint, int count) {
-        CanvasChanges::Mark();
+        CanvasChanges::Mark(*this);
         _constraint = constraint;
         _constraintCount = count;
     }
@@ -125,7 +125,7 @@ enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 class ContentSizeFitter : public Behaviour {
 public:
     void SetFit(FitMode horizontal, FitMode vertical) {
-        CanvasChanges::Mark();
+        CanvasChanges::Mark(*this);
         _horizontalFit = horizontal;
         _verticalFit = vertical;
     }

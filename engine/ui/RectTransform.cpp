@@ -76,11 +76,11 @@ Vector2 RectTransform::AnchoredPosition() {
 void RectTransform::SetAnchorMin(const Vector2& anchor) { SetAnchors(anchor, _anchorMax); }
 void RectTransform::SetAnchorMax(const Vector2& anchor) { SetAnchors(_anchorMin, anchor); }
 
-void RectTransform::OnChanged() { CanvasChanges::Mark(); }
+void RectTransform::OnChanged() { CanvasChanges::Mark(*this); }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     AdoptExternalMove();
-    if (min != _anchorMin || max != _anchorMax) CanvasChanges::Mark();
+    if (min != _anchorMin || max != _anchorMax) CanvasChanges::Mark(*this);
     _anchorMin = min;
     _anchorMax = max;
     SyncLayout();
@@ -88,20 +88,20 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
 
 void RectTransform::SetPivot(const Vector2& pivot) {
     AdoptExternalMove();
-    if (pivot != _pivot) CanvasChanges::Mark();
+    if (pivot != _pivot) CanvasChanges::Mark(*this);
     _pivot = pivot;
     SyncLayout();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& size) {
     AdoptExternalMove();
-    if (size != _sizeDelta) CanvasChanges::Mark();
+    if (size != _sizeDelta) CanvasChanges::Mark(*this);
     _sizeDelta = size;
     SyncLayout();
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& position) {
-    if (position != _anchoredPosition) CanvasChanges::Mark();
+    if (position != _anchoredPosition) CanvasChanges::Mark(*this);
     _anchoredPosition = position;
     ApplyPosition(ParentRect());
 }
@@ -135,8 +135,10 @@ Rect RectTransform::WorldRect() {
 
 void RectTransform::OnParentChanged() {
     // The re-parenting wrote the local position it wanted (world kept or local kept):
-    // that placement becomes the anchored position under the new parent.
-    CanvasChanges::Mark();
+    // that placement becomes the anchored position under the new parent. Its place in
+    // draw order lapses: it is drawn again with its new parent.
+    _canvasSlot.walk = 0;
+    CanvasChanges::Mark(*this);
     const Vector3 local = LocalPosition();
     const Rect parent = ParentRect();
     const Vector2 anchorPoint = _anchorMin + (_anchorMax - _anchorMin) * _pivot;

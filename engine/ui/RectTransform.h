@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/math/Math.h"
 #include "engine/render/Rect.h"
@@ -7,6 +8,15 @@
 #include "engine/serialization/Fields.h"
 
 namespace engine {
+
+// What the canvas system keeps on an element between its walks (engine/ui/UiSystem.cpp).
+struct CanvasSlot {
+    std::uint64_t order = 0;    // the element's place in draw order: where its graphics go
+    std::uint64_t end = 0;      // past the places of its subtree
+    std::uint64_t walk = 0;     // the whole build its places belong to; 0 for none
+    std::uint64_t noticed = 0;  // the batch of change notices that holds it
+    std::uint64_t picked = 0;   // the update that picked it to lay out or draw again
+};
 
 // The transform of a canvas element: a rectangle placed relative to its parent's
 // rectangle by anchors (fractions of the parent's rectangle), a pivot (fraction of
@@ -53,6 +63,9 @@ public:
     // The parent's local rectangle, or an empty one at its origin.
     Rect ParentRect() const;
 
+    // For the canvas system's change tracking.
+    CanvasSlot& Slot() { return _canvasSlot; }
+
     FIELDS(RectTransform, _anchorMin, _anchorMax, _anchoredPosition, _sizeDelta, _pivot)
 
 protected:
@@ -75,6 +88,7 @@ private:
     bool _synced = false;              // the local position was written by a sync
     Vector2 _writtenLocal{0, 0};       // what the last sync wrote
     Vector2 _anchorOffset{0, 0};       // the anchor point in the parent's space at that sync
+    CanvasSlot _canvasSlot;
 };
 
 }  // namespace engine

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-void Text::SetText(std::string text) { CanvasChanges::Set(_text, std::move(text)); }
+void Text::SetText(std::string text) { CanvasChanges::Set(_text, std::move(text), *this); }
 
-void Text::SetRichTextEnabled(bool enabled) { CanvasChanges::Set(_richText, enabled); }
+void Text::SetRichTextEnabled(bool enabled) { CanvasChanges::Set(_richText, enabled, *this); }
 
 const std::vector<TextRun>& Text::Runs() const {
     // Fields may be written by the loader or a copy, so the cache checks what it parsed.

@@ -23,13 +23,13 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { CanvasChanges::Set(_fontSize, size); }
+    void SetFontSize(float size) { CanvasChanges::Set(_fontSize, size, *this); }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment) { CanvasChanges::Set(_alignment, alignment); }
+    void SetAlignment(TextAnchor alignment) { CanvasChanges::Set(_alignment, alignment, *this); }
     bool RichTextEnabled() const { return _richText; }
     void SetRichTextEnabled(bool enabled);
     const std::string& SpriteSheetName() const { return _spriteSheet; }
-    void SetSpriteSheetName(std::string name) { CanvasChanges::Set(_spriteSheet, std::move(name)); }
+    void SetSpriteSheetName(std::string name) { CanvasChanges::Set(_spriteSheet, std::move(name), *this); }
 
     // The parsed runs (one plain run when rich text is off).
     const std::vector<TextRun>& Runs() const;

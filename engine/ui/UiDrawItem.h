@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,7 @@ struct UiDrawItem {
     float groupAlpha = 1;              // canvas-group alpha multiplied down
     bool raycastable = false;          // a raycast target under groups that block raycasts
     Component* camera = nullptr;       // the root canvas's camera, may be none
+    std::uint64_t place = 0;           // its element's place in hierarchy order (the change tracking's)
 
     bool Contains(const Vector2& point) const;
 };
