@@ -86,7 +86,7 @@ TEST(PlayerMovement, InWaterThePlayerIsLiftedToTheSurface) {
     movement.SetMevementID(PlayerMovementID::Water);
     const float level = movement.WaterLevel();
     const float threshold = 1.4f;  // the scene's _yThreshold
-    Place({30, level - 2 * threshold, 55});
+    Place({33, level - 2 * threshold, 55});  // the strait between the Rocks and the Lake
     engine.Step(1);
     EXPECT_NEAR(PlayerPosition().y, level - 0.5f * threshold, 0.01f);
     PushStick(0, 1);
