@@ -8,6 +8,9 @@
 #include "engine/time/Time.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/models/InventoryBitesModel.h"
+#include "inventory/baits/InventoryBitesViewModel.h"
+#include "services/localization/LocalizationModel.h"
+#include "services/warnings/WarningModel.h"
 #include "world/interaction/CollectItemModel.h"
 #include "world/player/PlayerEventHandler.h"
 
@@ -52,7 +55,17 @@ void CollectableItem::OnPointerClick(PointerEventData&) {
 
 bool CollectableItem::TryPickup() {
     InventoryBitesModel* baits = SceneModel<InventoryBitesModel>();
-    if (!itemData || !baits || !baits->ItemsContainer().CanAddItem(*itemData, 1)) return false;
+    if (!itemData || !baits) return false;
+    if (!baits->ItemsContainer().CanAddItem(*itemData, 1)) {
+        // Refused: the bait stays where it is, and the player hears why.
+        if (WarningModel* warnings = SceneModel<WarningModel>()) {
+            const LocalizationModel* texts = SceneModel<LocalizationModel>();
+            warnings->ShowWarning(texts ? texts->GetString(LocalizationKeyID::message_baitsInventoryIsFull)
+                                        : std::string("message_baitsInventoryIsFull"));
+        }
+        if (InventoryBitesViewModel* view = SceneModel<InventoryBitesViewModel>()) view->ShowInventoryFull();
+        return false;
+    }
     baits->TryAddBite(itemData->baitID);
     if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayOnce(pickupSoundID);
     DestroyLogic();

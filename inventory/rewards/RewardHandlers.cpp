@@ -11,7 +11,7 @@
 #include "inventory/rods/FishingRodsModel.h"
 #include "services/localization/LocalizationModel.h"
 #include "services/warnings/WarningModel.h"
-#include "world/collectables/CollectableObjectsModel.h"
+#include "inventory/collectables/CollectableObjectsModel.h"
 #include "world/player/PlayerEventHandler.h"
 
 namespace game {
@@ -76,8 +76,7 @@ void ApplyBaitReawrdHandler::DropLeftovers(BaitID bait, int count) {
     }
     const Transform& body = player->GetTransform();
     const Vector3 point = body.Position() + body.Forward() + Vector3{0, 1, 0};
-    collectables->SpawnAtPosition(count, point, point, false, CollectableItemType::AutopickupBait,
-                                  static_cast<int>(bait));
+    collectables->SpawnAtPosition(count, point, point, 0.0f, CollectableItemType::AutopickupBait, bait);
 }
 
 void ApplyTestRewardHandler::Apply(const TestReward&) { Log::Info("Apply test reward"); }

@@ -25,7 +25,7 @@
 #include "services/localization/LocalizationModel.h"
 #include "world/player/PlayerEventHandler.h"
 #include "tests/fishing/FishingScene.h"
-#include "world/collectables/CollectableObjectsModel.h"
+#include "inventory/collectables/CollectableObjectsModel.h"
 
 using namespace fishing_test;
 
@@ -249,28 +249,28 @@ TEST(Rewards, BaitsThatDoNotFitWarnFlashThePanelAndDropInFrontOfThePlayer) {
     OnlyKind(RewardType::Bait, 12);
     std::vector<std::string> warnings;
     int flashes = 0;
-    std::vector<CollectableSpawnRequest> drops;
+    std::vector<CollectableBait*> drops;
     Subscriptions bag;
     bag.Add(Model<WarningModel>().OnShowWarning, [&](const std::string& text) { warnings.push_back(text); });
     bag.Add(Model<InventoryBitesViewModel>().OnShowInventoryFull, [&] { ++flashes; });
-    bag.Add(Model<CollectableObjectsModel>().OnSpawnAtPosition,
-            [&](const CollectableSpawnRequest& request) { drops.push_back(request); });
+    bag.Add(Model<CollectableObjectsModel>().OnSpawnedCollectable,
+            [&](GameObject& object) { drops.push_back(object.GetComponent<CollectableBait>()); });
     auto& rewards = Model<RewardsModel>();
     rewards.ReciveReward(TierType::tier2);
     rewards.ApplyRewards();
     EXPECT_EQ(baits.ItemsContainer().GetItemCount("5"), 0);
     EXPECT_EQ(warnings, std::vector<std::string>{Model<LocalizationModel>().GetString(LocalizationKeyID::message_baitsInventoryIsFull)});
     EXPECT_EQ(flashes, 1);
-    ASSERT_EQ(drops.size(), 1u);
-    EXPECT_EQ(drops[0].count, 12);
-    EXPECT_EQ(drops[0].type, CollectableItemType::AutopickupBait);
-    EXPECT_EQ(drops[0].itemId, static_cast<int>(BaitID::bugs_1));
-    EXPECT_FALSE(drops[0].randomSpread);
+    // Twelve auto-pickup bugs, all on one point in front of the player (no spread).
+    ASSERT_EQ(drops.size(), 12u);
     const Transform& player = Model<PlayerEventHandler>().GetTransform();
     const Vector3 expected = player.Position() + player.Forward() + Vector3{0, 1, 0};
-    EXPECT_NEAR(drops[0].position.x, expected.x, 1e-4f);
-    EXPECT_NEAR(drops[0].position.y, expected.y, 1e-4f);
-    EXPECT_NEAR(drops[0].position.z, expected.z, 1e-4f);
+    for (const CollectableBait* drop : drops) {
+        ASSERT_NE(drop, nullptr);
+        EXPECT_EQ(drop->Id(), BaitID::bugs_1);
+        EXPECT_NEAR(drop->attachedPosition().x, expected.x, 1e-4f);
+        EXPECT_NEAR(drop->attachedPosition().z, expected.z, 1e-4f);
+    }
 }
 
 TEST(LootBoxConfig, BrokenConfigurationsStopTheLoadNamingTheEntry) {

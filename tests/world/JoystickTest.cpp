@@ -105,8 +105,9 @@ TEST(Joystick, ADragWalksThePlayerForwardAndLettingGoStopsIt) {
 TEST(Joystick, TheShoreStopsThePlayer) {
     JoystickScene scene;
     EventSystem::Down(scene.centre);
-    EventSystem::Move(scene.centre + Vector2{0, -200});  // backwards, toward the south shore
+    EventSystem::Move(scene.centre + Vector2{0, -200});  // backwards, toward the south shore and the pier
     scene.engine.Step(600, 1.0f / 60);
-    EXPECT_GT(PlayerPosition().z, 18.0f) << "never off the island";
+    // South of the spawn the pier to the Boat starts; its barrier stops the player there.
+    EXPECT_GT(PlayerPosition().z, 13.0f) << "never off the island";
     EXPECT_NEAR(PlayerPosition().y, 2.0f, 0.1f);
 }

@@ -86,7 +86,7 @@ TEST(PlayerMovement, InWaterThePlayerIsLiftedToTheSurface) {
     movement.SetMevementID(PlayerMovementID::Water);
     const float level = movement.WaterLevel();
     const float threshold = 1.4f;  // the scene's _yThreshold
-    Place({30, level - 2 * threshold, 55});
+    Place({33, level - 2 * threshold, 55});  // the strait between the Rocks and the Lake
     engine.Step(1);
     EXPECT_NEAR(PlayerPosition().y, level - 0.5f * threshold, 0.01f);
     PushStick(0, 1);
@@ -119,11 +119,13 @@ TEST(PlayerMovement, ThePoseAndTheStepsSurviveARelaunch) {
     Find<JoystickModel>().IsDownCurrent = false;
     engine.Step(60);
     const Vector3 walked = PlayerPosition();
+    const std::uint64_t walkedSteps = Find<MovementStatisticModel>().StepsMade();
+    EXPECT_GT(walkedSteps, 0u) << "the walk itself made steps";
     for (int i = 0; i < 3; ++i) Find<FootstepPlayer>().PlayFootstep();
-    EXPECT_EQ(Find<MovementStatisticModel>().StepsMade(), 3u);
+    EXPECT_EQ(Find<MovementStatisticModel>().StepsMade(), walkedSteps + 3);
     Relaunch(engine);
     EXPECT_NEAR(glm::length(PlayerPosition() - walked), 0.0f, 0.1f);
-    EXPECT_EQ(Find<MovementStatisticModel>().StepsMade(), 3u);
+    EXPECT_EQ(Find<MovementStatisticModel>().StepsMade(), walkedSteps + 3);
 }
 
 TEST(PlayerMovement, APositionNearAnAxisIsNotRestored) {

@@ -7,3 +7,5 @@ namespace game {
 GAME_ENUM(PlayerActions, int, FG_PLAYER_ACTIONS)
 
 }  // namespace game
+
+GAME_ENUM_JSON(PlayerActions)

@@ -32,6 +32,7 @@ void TouchpadViewController::Hide() { _viewSubscriptions.Clear(); }
 
 void TouchpadViewController::OnDown(PointerEventData& data) {
     if (touchpadModel) touchpadModel->PointerDown(data);
+    _worldTap.Down(data);
     if (IsDownCurrent) return;
     IsDownCurrent = true;
     TouchId = data.pointerId;
@@ -39,6 +40,7 @@ void TouchpadViewController::OnDown(PointerEventData& data) {
 
 void TouchpadViewController::OnUp(PointerEventData& data) {
     if (touchpadModel) touchpadModel->PointerUp(data);
+    _worldTap.Up(data, worldCameraModel ? worldCameraModel->WorldCamera() : nullptr);
     if (data.pointerId != TouchId) return;
     TouchId = -1;
     IsDownCurrent = false;

@@ -9,6 +9,7 @@
 #include "core/views/ViewControllerBase.h"
 #include "world/input/TouchpadModel.h"
 #include "world/input/TouchpadView.h"
+#include "world/input/WorldTap.h"
 #include "world/player/PlayerEventHandler.h"
 #include "world/player/PlayerMovementModel.h"
 #include "world/player/WorldCameraModel.h"
@@ -42,6 +43,7 @@ private:
     void OnEnter(PointerEventData& data);
     void OnDragged(PointerEventData& data);
     Subscriptions _viewSubscriptions;
+    WorldTap _worldTap;  // taps handed to the collider under the finger
     Subscriptions _lateStep;
 };
 

@@ -4,7 +4,6 @@
 #include "world/player/MovementStatisticController.h"
 
 namespace game {
-REGISTER_COMPONENT(FootstepPlayer)
 REGISTER_COMPONENT(MovementStatisticModel)
 REGISTER_CONTROLLER(ControllerID::StepsStatisticController, MovementStatisticController)
 }  // namespace game

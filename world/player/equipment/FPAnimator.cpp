@@ -10,6 +10,8 @@ void FPAnimator::Awake() {
     _fpObject.Reset(GetComponent<FPObject>());
     if (FPObject* object = _fpObject.Get()) {
         _drawToken = object->Draw.AddListener([this] {
+            // An animator starts over with its defaults when its object is activated from the pool.
+            SetSpeeds();
             if (Animator* animator = m_Animator.Get()) animator->SetTrigger("Draw");
         });
         _holsterToken = object->Holster.AddListener([this] {
