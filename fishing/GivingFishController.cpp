@@ -46,9 +46,7 @@ InventoryItemPtr GivingFishController::MakeFish(const Models& models, const Fish
         stars = *models.giving->PredefinedStarsCount();
     else if (table)
         stars = FishDraws::Stars(*table);
-    auto item = std::make_shared<InventoryItem>(fish);
-    FishSavableData(item).SetWeight(FishDraws::Weight(*fish, stars));
-    return item;
+    return FishSavableData::NewFish(fish, FishDraws::Weight(*fish, stars));
 }
 
 void GivingFishController::NoFish(const Models& models, const std::string& why) {

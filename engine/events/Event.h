@@ -15,21 +15,27 @@ struct EventToken {
 
 namespace detail {
 // Listener lists are shared so that an invocation keeps a snapshot alive
-// while listeners subscribe or unsubscribe.
+// while listeners subscribe or unsubscribe. No list (null) is an empty one.
 template <class... Args>
 struct EventCore {
     struct Listener {
         std::uint64_t id;
         std::function<void(Args...)> call;
     };
-    std::shared_ptr<const std::vector<Listener>> listeners = std::make_shared<std::vector<Listener>>();
+    std::shared_ptr<const std::vector<Listener>> listeners;
     std::uint64_t nextId = 1;
 
     void Remove(std::uint64_t id) {
-        auto next = std::make_shared<std::vector<Listener>>();
-        next->reserve(listeners->size());
-        for (const auto& listener : *listeners)
-            if (listener.id != id) next->push_back(listener);
+        if (!listeners) return;
+        std::shared_ptr<std::vector<Listener>> next;
+        for (const auto& listener : *listeners) {
+            if (listener.id == id) continue;
+            if (!next) {
+                next = std::make_shared<std::vector<Listener>>();
+                next->reserve(listeners->size());
+            }
+            next->push_back(listener);
+        }
         listeners = std::move(next);
     }
 };
@@ -37,17 +43,21 @@ struct EventCore {
 
 // A multicast callback. Listeners run in subscription order over a snapshot taken
 // when the invocation begins, so a listener may subscribe or unsubscribe freely.
+// An event nobody ever listened to holds no memory beyond its pointer: most events of
+// short-lived objects (an item, a property) are never subscribed to.
 template <class... Args>
 class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
-    Event() : _core(std::make_shared<detail::EventCore<Args...>>()) {}
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     EventToken Subscribe(Callback callback) {
-        auto next = std::make_shared<std::vector<Listener>>(*_core->listeners);
+        if (!_core) _core = std::make_shared<detail::EventCore<Args...>>();
+        auto next = _core->listeners ? std::make_shared<std::vector<Listener>>(*_core->listeners)
+                                     : std::make_shared<std::vector<Listener>>();
         const std::uint64_t id = _core->nextId++;
         next->push_back({id, std::move(callback)});
         _core->listeners = std::move(next);
@@ -55,20 +65,24 @@ public:
     }
 
     void Unsubscribe(EventToken token) {
-        if (token) _core->Remove(token.id);
+        if (token && _core) _core->Remove(token.id);
     }
 
     void Invoke(Args... args) const {
+        if (!_core || !_core->listeners) return;
         const auto snapshot = _core->listeners;
         for (const auto& listener : *snapshot) listener.call(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    bool HasListeners() const { return !_core->listeners->empty(); }
-    std::size_t ListenerCount() const { return _core->listeners->size(); }
-    void Clear() { _core->listeners = std::make_shared<std::vector<Listener>>(); }
+    bool HasListeners() const { return ListenerCount() != 0; }
+    std::size_t ListenerCount() const { return _core && _core->listeners ? _core->listeners->size() : 0; }
+    void Clear() {
+        if (_core) _core->listeners = nullptr;
+    }
 
-    // A handle that can unsubscribe later and does nothing once the event is gone.
+    // A handle that can unsubscribe later and does nothing once the event is gone
+    // (empty until the first subscription).
     std::weak_ptr<detail::EventCore<Args...>> Core() const { return _core; }
 
 private:

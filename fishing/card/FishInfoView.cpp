@@ -20,6 +20,9 @@ void FishInfoView::SetStars() {
     _starsSequence = Tweens::Sequence();
     _starsSequence->SetTarget(this);
     _starsSequence->AppendInterval(0.5f);
+    // Only the fish's stars take part, so a row layout centres them.
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (RectTransform* rect = stars[i].Get()) rect->GetGameObject().SetActive(static_cast<int>(i) < _data.stars);
     for (int i = 0; i < _data.stars && i < static_cast<int>(stars.size()); ++i) {
         RectTransform* rect = stars[static_cast<std::size_t>(i)].Get();
         if (!rect) continue;

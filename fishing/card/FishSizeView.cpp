@@ -10,9 +10,14 @@ namespace game {
 
 namespace {
 
-// Languages whose numbers are written with a decimal point; the others use a comma.
+// The decimal mark of a device language: a comma for these, a point for English, Korean
+// and any language the game does not know.
 char DecimalSeparatorOf(const std::string& culture) {
-    return culture == "English" || culture == "Korean" ? '.' : ',';
+    static const char* const comma[] = {"Russian", "German",   "Spanish",  "Greek",     "French",
+                                        "Dutch",   "Turkish",  "Romanian", "Portuguese"};
+    for (const char* language : comma)
+        if (culture == language) return ',';
+    return '.';
 }
 
 std::string Number(double value, int decimals, char separator) {

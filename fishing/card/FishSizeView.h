@@ -21,8 +21,8 @@ public:
     void SetRandomFishSize(bool success);
 
     // "999 g", "1.00 kg": a weight in grams as the card writes it, with the decimal mark of
-    // the culture (the device's language: "English" and "Korean" write a point, the others a
-    // comma).
+    // the culture (the device's language: a point in English and Korean, a comma in the
+    // other languages of the game).
     static std::string SuccessText(float weight, const std::string& culture);
     // "200-350 g", "0.80-1.20 kg": both ends in the unit of the high end.
     static std::string FailureText(float low, float high, const std::string& culture);

@@ -10,6 +10,7 @@
 #include "fishing/difficulty/FishHealthModeModel.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/items/FishSavableData.h"
+#include "inventory/rods/FishingRodsModel.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ PullDifficulty FishingDifficultyModel::KillTimeDifficulty(int health, int rodAtt
 
 int FishingDifficultyModel::RodAttack() const {
     if (_rodAttack) return _rodAttack();
+    if (const FishingRodsModel* rods = SceneModel<FishingRodsModel>()) return rods->RodAttack();
     if (ItemDbModel* items = ItemDbModel::Find()) {
         const auto& rods = items->GetFishingRodDataBase().Datas();
         if (!rods.empty()) return rods.front()->attackPoints;

@@ -5,8 +5,9 @@
 //
 // The kill time is the fish's health over the rod's attack per second (attack over the
 // damage delay); below the fishing model's normaDifficultyTime it is Easy, below
-// hardDifficultyTime Normal, else Hard. The rod's attack comes from the rods model once it
-// exists (SetRodAttackSource); until then from the first rod of the item data.
+// hardDifficultyTime Normal, else Hard. The rod's attack is the rods model's, for the
+// player's current level (a source set with SetRodAttackSource wins; a scene without the
+// rods model uses the first rod of the item data).
 #include <functional>
 #include <optional>
 

@@ -10,6 +10,12 @@ FishSavableData::FishSavableData(InventoryItemPtr item) : SavableBase(std::move(
         _inventoryItem->AddProperty(std::make_shared<ItemProperty>(WeightProperty, ""));
 }
 
+InventoryItemPtr FishSavableData::NewFish(std::shared_ptr<const FishItemData> fish, float weight) {
+    auto item = std::make_shared<InventoryItem>(std::move(fish));
+    item->AddProperty(std::make_shared<ItemProperty>(WeightProperty, ItemProperty::FloatToText(weight)));
+    return item;
+}
+
 void FishSavableData::SetWeight(float weight) {
     ItemProperty* property = _inventoryItem->GetProperty(WeightProperty);
     if (!property) {

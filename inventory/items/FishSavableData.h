@@ -12,6 +12,9 @@ public:
 
     // Adds an empty "Weight" when the item has none.
     explicit FishSavableData(InventoryItemPtr item);
+    // A new item of the fish that weighs this much: what wrapping a new item and setting its
+    // weight gives, in one step (a catch makes one per hook).
+    static InventoryItemPtr NewFish(std::shared_ptr<const FishItemData> fish, float weight);
 
     float Weight() const { return _inventoryItem->GetPropertyValue<float>(WeightProperty); }
     void SetWeight(float weight);

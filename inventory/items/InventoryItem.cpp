@@ -64,24 +64,10 @@ void InventoryItem::SetSaved(std::string id, int count, ItemDataType type, std::
     _properties = std::move(properties);
 }
 
-void InventoryItem::Listen(const ItemPropertyPtr& property) {
-    // Remove the same handler first, so listening again never doubles it.
-    for (auto it = _listening.begin(); it != _listening.end(); ++it) {
-        auto alive = it->property.lock();
-        if (alive == property) {
-            alive->OnChanged.Unsubscribe(it->token);
-            _listening.erase(it);
-            break;
-        }
-    }
-    const EventToken token = property->OnChanged.Subscribe([this] { OnChanged.Invoke(); });
-    _listening.push_back({property, token});
-}
+void InventoryItem::Listen(const ItemPropertyPtr& property) { property->AddOwner(*this); }
 
 void InventoryItem::StopListening() {
-    for (auto& listening : _listening)
-        if (auto alive = listening.property.lock()) alive->OnChanged.Unsubscribe(listening.token);
-    _listening.clear();
+    for (const auto& property : _properties) property->RemoveOwner(*this);
 }
 
 }  // namespace game

@@ -70,6 +70,7 @@ public:
     void SetSaved(std::string id, int count, ItemDataType type, std::vector<ItemPropertyPtr> properties);
 
 private:
+    // Only properties in the list are listened to, so letting go of the list's is letting go of all.
     void Listen(const ItemPropertyPtr& property);
     void StopListening();
 
@@ -78,11 +79,6 @@ private:
     ItemDataType _itemDataType = ItemDataType::None;
     std::vector<ItemPropertyPtr> _properties;
     ItemDataPtr _itemData;
-    struct Listening {
-        std::weak_ptr<ItemProperty> property;
-        EventToken token;
-    };
-    std::vector<Listening> _listening;
 };
 
 using InventoryItemPtr = std::shared_ptr<InventoryItem>;

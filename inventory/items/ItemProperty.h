@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Game.h"
 
 namespace game {
+
+class InventoryItem;
 
 class ItemProperty {
 public:
@@ -42,8 +45,20 @@ public:
     Event<> OnChanged;
 
 private:
+    // The items holding the property hear of its changes (as their own OnChanged) through a
+    // direct link rather than a subscription each: a caught fish makes an item and its
+    // "Weight" on every hook. Nearly every property has one item; a shared one has more.
+    friend class InventoryItem;
+    void AddOwner(InventoryItem& item);
+    void RemoveOwner(InventoryItem& item);
+    bool IsOwner(const InventoryItem* item) const;
+    // OnChanged, then each owning item's.
+    void Changed();
+
     std::string _name;
     std::string _value;
+    InventoryItem* _owner = nullptr;
+    std::vector<InventoryItem*> _otherOwners;
 };
 
 using ItemPropertyPtr = std::shared_ptr<ItemProperty>;

@@ -6,7 +6,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/serialization/Json.h"
-#include "inventory/data/AssetOrInline.h"
+#include "core/helpers/AssetOrInline.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "fishing/difficulty/FishingModeModel.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/items/FishSavableData.h"
+#include "inventory/rods/FishingRodsModel.h"
 #include "tests/fishing/FishingScene.h"
 
 using namespace fishing_test;
@@ -117,5 +118,26 @@ TEST(PullDifficulty, ShippedAssetsHoldEveryRow) {
             for (const PullDifficulty d : EnumsHelper::GetValues<PullDifficulty>())
                 EXPECT_NE(config.GetPullDifficultyData(d), nullptr) << file << " " << EnumToString(d);
         }
+    }
+}
+
+TEST(PullDifficulty, TheKillTimeUsesTheRodOfThePlayersCurrentLevel) {
+    TestEngine engine;
+    LoadFishingScene();
+    auto& difficulty = Model<FishingDifficultyModel>();
+    auto& rods = Model<FishingRodsModel>();
+    auto& db = Model<ItemDbModel>();
+    auto fish = std::make_shared<InventoryItem>(db.GetFishData(FishID::Fish8));  // base health 24
+    FishSavableData(fish).SetWeight(db.GetFishData(FishID::Fish8)->MaxWeight());  // 10 stars: 240 health
+
+    struct Case {
+        int level;
+        PullDifficulty expected;
+    };
+    const Case cases[] = {{1, PullDifficulty::Hard}, {2, PullDifficulty::Normal}, {rods.RodMaxLevel(), PullDifficulty::Easy}};
+    for (const Case& c : cases) {
+        rods.SetRodLevel(c.level);
+        EXPECT_EQ(difficulty.GetDifficalty(fish), c.expected)
+            << "level " << c.level << ", attack " << rods.RodAttack();
     }
 }

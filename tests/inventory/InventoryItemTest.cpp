@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+
+#include <fmt/format.h>
 
 #include "inventory/items/FishSavableData.h"
 #include "inventory/items/ToolSavableData.h"
@@ -83,6 +88,26 @@ TEST(InventoryItem, ListeningAgainNeverDoublesTheHandler) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST(InventoryItem, APropertySharedByTwoItemsTellsEachThatStillHoldsIt) {
+    auto durability = std::make_shared<ItemProperty>("Durability", "5");
+    auto kept = std::make_shared<InventoryItem>(Hook());
+    auto dropped = std::make_shared<InventoryItem>(Hook());
+    kept->AddProperty(durability);
+    dropped->AddProperty(durability);
+    int keptChanges = Counter(kept->OnChanged, keptChanges);
+    int droppedChanges = Counter(dropped->OnChanged, droppedChanges);
+    durability->SetValue("4");
+    EXPECT_EQ(keptChanges, 1);
+    EXPECT_EQ(droppedChanges, 1);
+
+    dropped.reset();
+    durability->SetValue("3");
+    EXPECT_EQ(keptChanges, 2) << "the other item still hears";
+    kept->SetProperties({});
+    durability->SetValue("2");
+    EXPECT_EQ(keptChanges, 2) << "a replaced list is no longer listened to";
+}
+
 TEST(InventoryItem, PropertiesAreFoundByExactName) {
     InventoryItem item(Fish(1, 3));
     EXPECT_FLOAT_EQ(item.GetPropertyValue<float>("Weight"), 0.0f);
@@ -115,6 +140,24 @@ TEST(ItemProperty, NumbersAreWrittenAsShortDecimalTextAndReadBackSafely) {
     EXPECT_FLOAT_EQ(ItemProperty::TextToFloat("heavy"), 0.0f);
     EXPECT_FLOAT_EQ(ItemProperty::TextToFloat("nan"), 0.0f);
     EXPECT_FLOAT_EQ(ItemProperty::TextToFloat("inf"), 0.0f);
+}
+
+TEST(ItemProperty, NumberTextIsPrintfsSevenSignificantDigitsForEveryKindOfFloat) {
+    // Saves written before keep reading the same: the text must stay printf's "%.7g".
+    std::mt19937 bits(7);
+    int checked = 0;
+    auto check = [&checked](float value) {
+        if (!std::isfinite(value)) return;
+        ++checked;
+        ASSERT_EQ(ItemProperty::FloatToText(value), fmt::format("{:.7g}", value)) << std::bit_cast<std::uint32_t>(value);
+    };
+    for (int i = 0; i < 200000; ++i) check(std::bit_cast<float>(static_cast<std::uint32_t>(bits())));
+    for (float weight = 0; weight < 20000; weight += 0.37f) check(weight);
+    for (float edge : {0.0f, -0.0f, 1.0f, 9999999.0f, 99999995.0f, 1e-7f, 0.1f, 0.5f, 1234567.5f,
+                       std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+                       std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()})
+        check(edge);
+    EXPECT_GT(checked, 200000);
 }
 
 // Stars over a range of 1.0 to 3.0: a weight in (min + (s-1)/10, min + s/10] x range gives s,

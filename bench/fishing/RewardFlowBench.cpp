@@ -1,0 +1,110 @@
+// Speed of what one landed fish costs after the pull: the success card shown and filled,
+// its continue button, the frame that closes it, then the hand-over (the fish into the
+// inventory, rod experience and cards, the pearls chance) and the queued save of what
+// changed. Writes go to the storage's writer thread, so the disk is not in the figure.
+// Beside it, the floor: the same frame of the same scene with no catch.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/storage/StorageModel.h"
+#include "core/views/ViewsSystem.h"
+#include "engine/Engine.h"
+#include "engine/app/Assets.h"
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/serialization/Json.h"
+#include "fishing/FishingModel.h"
+#include "fishing/GivingFishModel.h"
+#include "fishing/card/FishInfoView.h"
+#include "fishing/journal/FishJournalViewModel.h"
+#include "inventory/data/ItemDbModel.h"
+#include "inventory/items/FishSavableData.h"
+#include "inventory/models/InventoryModel.h"
+#include "inventory/rewards/RewardFlowModel.h"
+
+using namespace game;
+
+namespace {
+
+struct QuietLog {
+    engine::Log::Sink previous = engine::Log::SetSink([](const engine::LogEntry&) {});
+    ~QuietLog() { engine::Log::SetSink(std::move(previous)); }
+};
+
+template <class T>
+T* Find() {
+    return engine::SceneManager::FindObjectOfType<T>();
+}
+
+// The shipped main scene's core, views and player, its controllers switched on.
+struct CatchBench {
+    QuietLog quiet;
+    engine::EngineOptions options = [] {
+        engine::EngineOptions o;
+        o.dataRoot = FG_DATA_DIR;
+        o.persistentDataPath = std::filesystem::temp_directory_path() / "fg-bench-reward-flow";
+        std::filesystem::remove_all(o.persistentDataPath);
+        std::filesystem::create_directories(o.persistentDataPath);
+        return o;
+    }();
+    engine::Engine engine{options};
+
+    CatchBench() {
+        const engine::Json shipped = engine::Assets::LoadJson("scenes/GameScene.json");
+        engine::Json objects = engine::Json::array();
+        for (const auto& object : shipped["objects"])
+            for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas", "Player", "PlayerModels"})
+                if (object.value("name", "") == name) objects.push_back(object);
+        engine::SceneManager::RegisterScene("Bench", engine::Json{{"objects", objects}});
+        engine::SceneManager::LoadScene("Bench");
+        engine.Step(1.0f / 60);
+        engine.Step(1.0f / 60);
+        fish = Find<ItemDbModel>()->GetFishData(FishID::Fish3);
+        // The species is known already, so the journal stays closed.
+        Land();
+        if (auto* journal = Find<FishJournalViewModel>()) journal->SetShow(false);
+        engine.Step(1.0f / 60);
+    }
+    ~CatchBench() {
+        if (auto* storage = Find<StorageModel>()) storage->WaitUntilWritten();
+        std::filesystem::remove_all(options.persistentDataPath);
+    }
+
+    // One catch, from the success event to the saved hand-over.
+    void Land() {
+        auto item = std::make_shared<InventoryItem>(fish);
+        FishSavableData(item).SetWeight(1200);
+        Find<GivingFishModel>()->SetFishToGive(item, fish);
+        auto* fishing = Find<FishingModel>();
+        fishing->FisingSuccessful(2);
+        if (auto* card = Find<FishInfoView>(); card && card->ContinueButton()) card->ContinueButton()->Press();
+        engine.Step(1.0f / 60);
+        Find<GivingFishModel>()->GiveFish();
+        fishing->FishingEnd();
+        Find<InventoryModel>()->ItemsContainer().ClearCells();
+        Find<StorageModel>()->SaveChanged();
+    }
+
+    std::shared_ptr<const FishItemData> fish;
+};
+
+}  // namespace
+
+// Budget: 1 ms of work for one catch, besides the disk.
+static void BM_RewardFlowOfOneCatch(benchmark::State& state) {
+    CatchBench bench;
+    for (auto _ : state) {
+        bench.Land();
+        if (Find<RewardFlowModel>()->RewardFlowActive()) state.SkipWithError("the flow did not end");
+    }
+}
+BENCHMARK(BM_RewardFlowOfOneCatch)->Unit(benchmark::kMicrosecond);
+
+// The floor: one frame of the same scene with no catch.
+static void BM_RewardFlowSceneFrameFloor(benchmark::State& state) {
+    CatchBench bench;
+    for (auto _ : state) bench.engine.Step(1.0f / 60);
+}
+BENCHMARK(BM_RewardFlowSceneFrameFloor)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,133 @@
+// The HUD booster button: used only while pulling, its damage and cooldown, the add button.
+#include <gtest/gtest.h>
+
+#include "core/views/ViewsSystem.h"
+#include "fishing/FishingModel.h"
+#include "fishing/boosters/BoostersViewController.h"
+#include "fishing/difficulty/FishHealthModeModel.h"
+#include "fishing/difficulty/FishingDifficultyModel.h"
+#include "inventory/boosters/BoostersView.h"
+#include "inventory/currency/PearlsModel.h"
+#include "inventory/data/ItemDbModel.h"
+#include "inventory/models/BoostersModel.h"
+#include "services/store/StoreViewModel.h"
+#include "tests/fishing/FishingScene.h"
+
+using namespace fishing_test;
+
+namespace {
+
+struct BoosterScene {
+    explicit BoosterScene(TestEngine& engine) {
+        LoadFishingScene();
+        engine.Step(1);
+        view = SceneManager::FindObjectOfType<BoostersView>();
+        controller = SceneManager::FindObjectOfType<BoostersViewController>();
+        auto& boosters = Model<ItemDbModel>().GetBoosterDataBase();
+        pistol = boosters.Datas().front();
+        pistol->relativeHealthDamage = 0.25f;
+        pistol->cooldown = 5;
+        auto& health = Model<FishHealthModeModel>();
+        health.SetFishFullHealth(10);
+        health.SetFishHealth(10);
+        bag.Add(health.OnDamage, [this](int damage, DamageType type) {
+            events.push_back("damage " + std::to_string(damage) + " " + EnumToString(type));
+        });
+        bag.Add(Model<FishingModel>().OnSlowdown, [this] { events.push_back("slowdown"); });
+        bag.Add(Model<BoostersModel>().OnUseBooster, [this](BoosterID) { events.push_back("use"); });
+    }
+    int Owned() const { return Model<BoostersModel>().ItemsContainer().GetItemCount("booster_pistol"); }
+    void Press() { view->BoosterButton()->Press(); }
+
+    BoostersView* view = nullptr;
+    BoostersViewController* controller = nullptr;
+    std::shared_ptr<BoosterItemData> pistol;
+    Subscriptions bag;
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+TEST(Boosters, UsedOnlyWhilePullingForTheCeilingOfItsShareOfFullHealth) {
+    TestEngine engine;
+    BoosterScene scene(engine);
+    ASSERT_NE(scene.view, nullptr);
+    ASSERT_NE(scene.controller, nullptr);
+    ASSERT_EQ(scene.Owned(), 1);
+    auto& fishing = Model<FishingModel>();
+    auto& health = Model<FishHealthModeModel>();
+
+    // While the fish only bites nothing is used, and with a booster owned the add button stays.
+    fishing.SetState(FishingState::biting);
+    scene.Press();
+    EXPECT_EQ(scene.Owned(), 1);
+    EXPECT_FALSE(scene.view->IsAddButtonsActive());
+    EXPECT_FALSE(scene.view->Highlight()->ActiveSelf());
+
+    fishing.SetState(FishingState::pulling);
+    EXPECT_TRUE(scene.view->Highlight()->ActiveSelf());
+    scene.Press();
+    EXPECT_EQ(health.FishHealth(), 7);
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"damage 3 Booster", "slowdown", "use"}));
+    // The last one: "0" in the zero colours, and the add button shows.
+    EXPECT_EQ(scene.Owned(), 0);
+    EXPECT_EQ(scene.view->CountText()->GetText(), "0");
+    EXPECT_EQ(scene.view->CountText()->GetColor(), scene.view->ZeroTextColor());
+    EXPECT_TRUE(scene.view->IsAddButtonsActive());
+    EXPECT_FALSE(scene.view->Highlight()->ActiveSelf());
+}
+
+TEST(Boosters, InstantKillStillReportsTheDamageAndTheCooldownRunsItsTime) {
+    TestEngine engine;
+    BoosterScene scene(engine);
+    int left = 0;
+    Model<BoostersModel>().TryAddBooster(BoosterID::Pistol, 1, left);
+    Model<FishingDifficultyModel>().SetBoosterInstantKill(true);
+    Model<FishingModel>().SetState(FishingState::pulling);
+    scene.Press();
+    EXPECT_EQ(Model<FishHealthModeModel>().FishHealth(), 0);
+    EXPECT_EQ(scene.events.front(), "damage 3 Booster");
+    EXPECT_TRUE(scene.controller->IsCooldown());
+    EXPECT_FALSE(scene.view->Highlight()->ActiveSelf());
+    engine.Step(120);  // two seconds
+    EXPECT_NEAR(scene.view->CooldownImage()->FillAmount(), 0.6f, 0.02f);
+    // A second press during the cooldown uses nothing.
+    scene.Press();
+    EXPECT_EQ(scene.Owned(), 1);
+    engine.Step(181);
+    EXPECT_FALSE(scene.controller->IsCooldown());
+    EXPECT_FLOAT_EQ(scene.view->CooldownImage()->FillAmount(), 0);
+    EXPECT_TRUE(scene.view->Highlight()->ActiveSelf());
+}
+
+TEST(Boosters, TheAddButtonBuysOneForPearlsAndNeverChargesWithoutRoom) {
+    TestEngine engine;
+    BoosterScene scene(engine);
+    auto& pearls = Model<PearlsModel>();
+    int storeShown = 0;
+    scene.bag.Add(Model<StoreViewModel>().OnSetShowChanged, [&] { storeShown += Model<StoreViewModel>().Show(); });
+    // Walking with monetization available: each press toggles the add button.
+    scene.Press();
+    EXPECT_TRUE(scene.view->IsAddButtonsActive());
+    scene.Press();
+    EXPECT_FALSE(scene.view->IsAddButtonsActive());
+
+    pearls.SetPearls(scene.pistol->AddCost() - 1);
+    scene.view->AddClick();
+    EXPECT_EQ(storeShown, 1);
+    EXPECT_EQ(scene.Owned(), 1);
+
+    pearls.SetPearls(scene.pistol->AddCost());
+    scene.view->AddClick();
+    EXPECT_EQ(scene.Owned(), 2);
+    EXPECT_EQ(pearls.Pearls(), 0);
+
+    // The booster cell is full: a purchase takes nothing.
+    int left = 0;
+    Model<BoostersModel>().TryAddBooster(BoosterID::Pistol, 1000, left);
+    const int full = scene.Owned();
+    pearls.SetPearls(50);
+    scene.view->AddClick();
+    EXPECT_EQ(scene.Owned(), full);
+    EXPECT_EQ(pearls.Pearls(), 50);
+}
