@@ -24,6 +24,8 @@ public:
 
     // Tuning.
     const FishingTuning& Tuning() const { return _tuning; }
+    // The developer panel and tests retune a running game.
+    FishingTuning& EditTuning() { return _tuning; }
     float startFishingDistance() const { return _tuning._startFishingDistance; }
     float FishingMinDepth() const { return _tuning._fishingMinDepth; }
     float biteMinimalWaitTime() const { return _tuning._biteMinimalWaitTime; }

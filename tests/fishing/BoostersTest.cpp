@@ -36,6 +36,10 @@ struct BoosterScene {
         bag.Add(Model<FishingModel>().OnSlowdown, [this] { events.push_back("slowdown"); });
         bag.Add(Model<BoostersModel>().OnUseBooster, [this](BoosterID) { events.push_back("use"); });
     }
+    static void SetFishHealth(int health) {
+        Model<FishHealthModeModel>().SetFishFullHealth(health);
+        Model<FishHealthModeModel>().SetFishHealth(health);
+    }
     int Owned() const { return Model<BoostersModel>().ItemsContainer().GetItemCount("booster_pistol"); }
     void Press() { view->BoosterButton()->Press(); }
 
@@ -65,6 +69,8 @@ TEST(Boosters, UsedOnlyWhilePullingForTheCeilingOfItsShareOfFullHealth) {
     EXPECT_FALSE(scene.view->Highlight()->ActiveSelf());
 
     fishing.SetState(FishingState::pulling);
+    // The pull's hook sets the chosen fish's health; this pull's fish has 10.
+    scene.SetFishHealth(10);
     EXPECT_TRUE(scene.view->Highlight()->ActiveSelf());
     scene.Press();
     EXPECT_EQ(health.FishHealth(), 7);
@@ -84,6 +90,7 @@ TEST(Boosters, InstantKillStillReportsTheDamageAndTheCooldownRunsItsTime) {
     Model<BoostersModel>().TryAddBooster(BoosterID::Pistol, 1, left);
     Model<FishingDifficultyModel>().SetBoosterInstantKill(true);
     Model<FishingModel>().SetState(FishingState::pulling);
+    scene.SetFishHealth(10);
     scene.Press();
     EXPECT_EQ(Model<FishHealthModeModel>().FishHealth(), 0);
     EXPECT_EQ(scene.events.front(), "damage 3 Booster");

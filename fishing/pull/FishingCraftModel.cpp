@@ -1,0 +1,5 @@
+#include "fishing/pull/FishingCraftModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::FishingCraftModel)
