@@ -2,6 +2,7 @@
 // events (the cast and the pull minigame are not needed to end an attempt).
 #include <gtest/gtest.h>
 
+#include "core/audio/AudioSystem.h"
 #include "core/views/ViewsSystem.h"
 #include "fishing/FishingModel.h"
 #include "fishing/difficulty/FishingModeModel.h"
@@ -109,6 +110,8 @@ TEST(RewardFlow, AFailureOffersBothRetriesAndADoubleTapChargesOnce) {
     Model<CoinsModel>().SetCoins(price);
     std::vector<int> retries;
     scene.bag.Add(Model<RewardFlowModel>().OnTryAgainByCoins, [&](FishID, int cost) { retries.push_back(cost); });
+    int clicks = 0;
+    scene.bag.Add(AudioSystem::Instance()->OnPlayed, [&](AudioID id) { clicks += id == AudioID::Click; });
 
     Model<FishingModel>().FailEscape();
     EXPECT_TRUE(scene.FlowActive());
@@ -125,6 +128,7 @@ TEST(RewardFlow, AFailureOffersBothRetriesAndADoubleTapChargesOnce) {
     EXPECT_EQ(scene.throws, 1);
     EXPECT_TRUE(Model<FishingModel>().PullAgain());
     EXPECT_EQ(retries, std::vector<int>{price});
+    EXPECT_EQ(clicks, 1) << "the presses after the choice do nothing, not even click";
     engine.Step(1);
     EXPECT_FALSE(scene.CardShown());
     EXPECT_FALSE(scene.FlowActive());
@@ -139,10 +143,13 @@ TEST(RewardFlow, TooLittleMoneyOpensTheStoreAndTheCardStays) {
     Model<CoinsModel>().SetCoins(FishSavableData(fish).TryAgainCoinsCost() - 1);
     Model<PearlsModel>().SetPearls(0);
     Model<FishingModel>().FailTorn();
+    int clicks = 0;
+    scene.bag.Add(AudioSystem::Instance()->OnPlayed, [&](AudioID id) { clicks += id == AudioID::Click; });
     scene.Card()->TryAgainCoinsButton()->Press();
     scene.Card()->TryAgainPearlsButton()->Press();
     engine.Step(2);
     EXPECT_EQ(scene.storeOpened, 2);
+    EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(scene.CardShown());
     EXPECT_EQ(scene.throws, 0);
     // Closing the failure card requests the failed-fish video.
