@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "fishing/FishingModel.h"
 #include "fishing/difficulty/FishingDifficultyModel.h"
+#include "fishing/difficulty/FishingModeModel.h"
 #include "fishing/rod/FishingMinigameItems.h"
 #include "inventory/data/ToolItemData.h"
 #include "inventory/equipment/FPManager.h"
@@ -50,18 +51,22 @@ void FishingPullPreview::Throw() {
         Log::Error("FishingPullPreview: no rod in the hands or no fishing model");
         return;
     }
+    // Health mode with the rod's hits blocked: the fish neither tires nor gets away.
+    if (auto* mode = SceneManager::FindObjectOfType<FishingModeModel>()) mode->SetHealthModeEnabled(true);
     if (auto* difficulty = SceneManager::FindObjectOfType<FishingDifficultyModel>()) {
         difficulty->SetImpossibleToLose(true);
-        difficulty->SetImpossibleToWin(true);
+        difficulty->SetBlockFishingRodDamage(true);
     }
     // As the cast does when the rod is equipped.
     injection->Inject(*items);
     items->SetFishingModel(fishing);
-    _subscriptions.Add(fishing->OnThrowAnimationEnd, [this, fishing] {
-        fishing->Fishing(true, _point, nullptr);
-        _landedAt = Time::TimeF();
+    _subscriptions.Add(fishing->OnStartFishing, [this](bool isOk) {
+        if (isOk)
+            _landedAt = Time::TimeF();
+        else
+            Log::Error("FishingPullPreview: the throw missed the water");
     });
-    fishing->ThrowInited(_point);
+    fishing->Throw();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/injection/InjectionSystem.h"
+#include "core/storage/StorageModel.h"
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
 #include "engine/app/Log.h"
@@ -56,6 +57,9 @@ struct PullBench {
         for (const auto& object : shipped["objects"])
             for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas", "Player", "PlayerModels"})
                 if (object.value("name", "") == name) objects.push_back(object);
+        // Ground under the player, who would fall through the empty world otherwise.
+        objects.push_back(engine::Json::parse(R"({ "name": "Ground", "layer": "Ground", "transform": { "position": [30, 1.5, 21.5] },
+            "components": [ { "type": "BoxCollider", "_size": [200, 1, 200] } ] })"));
         engine::SceneManager::RegisterScene("Bench", engine::Json{{"objects", objects}});
         engine::SceneManager::LoadScene("Bench");
         Step(2);
@@ -68,8 +72,10 @@ struct PullBench {
         Find<InjectionSystem>()->Inject(*rod);
         auto* fishing = Find<FishingModel>();
         rod->SetFishingModel(fishing);
+        // Health mode with the rod's hits blocked: the fish neither tires nor gets away.
+        Find<FishingModeModel>()->SetHealthModeEnabled(true);
+        Find<FishingDifficultyModel>()->SetBlockFishingRodDamage(true);
         Find<FishingDifficultyModel>()->SetImpossibleToLose(true);
-        Find<FishingDifficultyModel>()->SetImpossibleToWin(true);
         fishing->ThrowInited(Vector3(30, 1.2f, 30));
         Step(95);  // the throw, its line and the float's flight
         fishing->Fishing(true, Vector3(30, 1.2f, 30), nullptr);
@@ -77,7 +83,10 @@ struct PullBench {
         fishing->HookResult(true);
         Step(30);
     }
-    ~PullBench() { std::filesystem::remove_all(options.persistentDataPath); }
+    ~PullBench() {
+        if (auto* storage = Find<StorageModel>()) storage->WaitUntilWritten();
+        std::filesystem::remove_all(options.persistentDataPath);
+    }
 
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60);
@@ -95,6 +104,7 @@ void BM_RodDuringPullFrame(benchmark::State& state) {
     if (!bench.Pulling() || !bench.rod->Line()->IsShown()) state.SkipWithError("no pull with a line to measure");
     const auto rebuildsBefore = bench.rod->Line()->RebuildCount();
     for (auto _ : state) bench.Step(1);
+    if (!bench.Pulling() || !bench.rod->Line()->IsShown()) state.SkipWithError("the pull or the line ended while measured");
     state.counters["lineRebuildsPerFrame"] =
         static_cast<double>(bench.rod->Line()->RebuildCount() - rebuildsBefore) / static_cast<double>(state.iterations());
 }
@@ -105,6 +115,7 @@ void BM_RodDuringPullFrame_Floor(benchmark::State& state) {
     bench.SwitchVisuals(false);
     if (!bench.Pulling()) state.SkipWithError("no pull to measure");
     for (auto _ : state) bench.Step(1);
+    if (!bench.Pulling()) state.SkipWithError("the pull ended while measured");
 }
 BENCHMARK(BM_RodDuringPullFrame_Floor)->Unit(benchmark::kMicrosecond);
 

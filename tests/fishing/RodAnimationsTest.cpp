@@ -62,15 +62,17 @@ TEST(RodAnimations, TheThrowShowsTheLineAtItsClipEventAndEndsAfterThrowTime) {
 
     scene.Fishing().ThrowInited(Vector3(30, 1.2f, 30));
     EXPECT_EQ(scene.CurrentState(), RodScene::Hash("Base.Throw"));
-    engine.StepUntil([&] { return throwEndedAt >= 0; }, 200);
-
-    // The clip raises ShowLine 0.55 s in; the throw ends throwTime (1.5 s) after it began.
+    ASSERT_TRUE(engine.StepUntil([&] { return lineShownAt >= 0; }, 200));
+    // The clip raises ShowLine 0.55 s in: the line leaves the rod tip with the float.
     EXPECT_NEAR(lineShownAt, 0.55f, 1.5f / 60);
-    EXPECT_NEAR(throwEndedAt, scene.Fishing().throwTime(), 1.5f / 60);
     EXPECT_EQ(lineFrom, tipThen) << "the line leaves from the rod tip";
     EXPECT_FALSE(Child(scene.Animations(), "RodLine").GetGameObject().ActiveSelf()) << "the rod's own line left it";
     EXPECT_TRUE(scene.Line().IsShown());
     EXPECT_TRUE(scene.Float().IsShown());
+
+    // The throw ends throwTime (1.5 s) after it began.
+    ASSERT_TRUE(engine.StepUntil([&] { return throwEndedAt >= 0; }, 200));
+    EXPECT_NEAR(throwEndedAt, scene.Fishing().throwTime(), 1.5f / 60);
 }
 
 TEST(RodAnimations, AWonAttemptWalksTheStatesAndHoldsTheFishUntilTheCardCloses) {
