@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/controllers/ControllersSystem.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/app/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialization/Json.h"
@@ -30,6 +32,18 @@ struct QuietLog {
     engine::Log::Sink previous = engine::Log::SetSink([](const engine::LogEntry&) {});
     ~QuietLog() { engine::Log::SetSink(std::move(previous)); }
 };
+
+// The executable's own components are not in this binary.
+void DropUnknownComponents(engine::Json& object) {
+    if (object.contains("components")) {
+        engine::Json kept = engine::Json::array();
+        for (const auto& component : object["components"])
+            if (engine::ComponentRegistry::Find(component.value("type", ""))) kept.push_back(component);
+        object["components"] = kept;
+    }
+    if (object.contains("children"))
+        for (auto& child : object["children"]) DropUnknownComponents(child);
+}
 
 template <class T>
 T* Find() {
@@ -51,7 +65,9 @@ struct CastBench {
     Camera* eye = nullptr;
 
     CastBench() {
-        engine::SceneManager::RegisterScene("GameScene", engine::Assets::LoadJson("scenes/GameScene.json"));
+        engine::Json scene = engine::Assets::LoadJson("scenes/GameScene.json");
+        for (auto& object : scene["objects"]) DropUnknownComponents(object);
+        engine::SceneManager::RegisterScene("GameScene", scene);
         engine::SceneManager::LoadScene("GameScene");
         for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60.0f);
         cast = dynamic_cast<FishingInitController*>(
@@ -59,6 +75,7 @@ struct CastBench {
         eye = Find<PlayerCameras>()->CameraWorld();
         // On the pirate camp's shore, looking down at its water.
         GameObject* water = engine::EventSystem::FindByPath("/World/FishingZones/PirateCampWater");
+        if (!cast || !eye || !water) throw std::runtime_error("the main scene did not load");
         const Vector3 target = water->GetTransform().Position();
         Transform& player = Find<PlayerEventHandler>()->GetTransform();
         player.SetPosition(target + Vector3{5.6f, 0.85f, 0});

@@ -26,6 +26,8 @@ public:
     ObjectPool& operator=(const ObjectPool&) = delete;
 
     const std::string& Name() const { return _name; }
+    // The data/templates name copies are made from; empty for a pool of a live object.
+    const std::string& TemplateName() const { return _templateName; }
     bool FixedSize() const { return _fixedSize; }
     // A waiting copy, switched on, placed at the position and rotation under parent
     // (world placement); null when a fixed pool is empty or the template is missing.

@@ -43,11 +43,14 @@ void ParticleSystem::Clear(bool withChildren) {
     });
 }
 
-void ParticleSystem::Awake() {
-    if (_playOnAwake) {
-        _playing = true;
-        _emitting = true;
-    }
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (!_playOnAwake) return;
+    _particles.clear();
+    _emitDebt = 0;
+    _playTime = 0;
+    _playing = true;
+    _emitting = true;
 }
 
 float ParticleSystem::NextRandom() {

@@ -39,7 +39,8 @@ public:
     float EmissionRate() const { return _emissionRate; }
     void SetEmissionRate(float perSecond) { _emissionRate = perSecond; }
 
-    void Awake() override;
+    // Set to play on awake, it starts over each time it is switched on (a splash shown again).
+    void OnEnable() override;
     void Update() override;
 
     FIELDS_EXTEND(ParticleSystem, Renderer, _playOnAwake, _loop, _duration, _emissionRate, _lifetime, _startSpeed,

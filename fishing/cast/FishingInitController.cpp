@@ -5,6 +5,7 @@
 #include "core/controllers/ControllerTable.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "fishing/rod/FishingMinigameItems.h"
 #include "fishing/zones/FishingZone.h"
 
 namespace game {
@@ -196,9 +197,10 @@ void FishingInitController::SetThrowBlock(bool block) {
 }
 
 void FishingInitController::WireRodItems(FPObject& rod) {
-    // The rod's float, line and animations take the fishing model from their own component
-    // once the rod carries it.
-    (void)rod;
+    auto* items = rod.GetGameObject().GetComponent<FishingMinigameItems>();
+    if (!items) return;
+    if (injectionSystem) injectionSystem->Inject(*items);
+    items->SetFishingModel(fishingModel.Get());
 }
 
 }  // namespace game

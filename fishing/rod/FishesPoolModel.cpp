@@ -1,0 +1,3 @@
+#include "fishing/rod/FishesPoolModel.h"
+
+REGISTER_COMPONENT(game::FishesPoolModel)
