@@ -69,7 +69,11 @@ void FishingModel::FisingSuccessful(float pullingTime) {
 }
 
 void FishingModel::FishingSuccessfulWithDelay() {
-    DoActionAfterFrame([this] { FisingSuccessful(0); });
+    _successPending = true;
+    DoActionAfterFrame([this] {
+        _successPending = false;
+        FisingSuccessful(0);
+    });
 }
 
 void FishingModel::FishingEnd() {

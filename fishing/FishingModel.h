@@ -82,6 +82,10 @@ public:
     void FisingSuccessful(float pullingTime);
     // FisingSuccessful(0) one frame later (a catch paid with pearls).
     void FishingSuccessfulWithDelay();
+    // A catch paid for whose success has not come yet.
+    bool SuccessPending() const { return _successPending; }
+    // A disabled model's routines stop: a paid catch still waiting will not come.
+    void OnDisable() override { _successPending = false; }
     void FishingEnd();
     // A retry paid with coins: the next Fishing call hooks the kept fish at once.
     void TryAgain();
@@ -130,6 +134,7 @@ private:
     bool _pullAgain = false;
     float _lastFishPullingTime = 0;
     bool _isEndlessBite = false;
+    bool _successPending = false;
     Handle<MiniGameStateModel> _miniGameState;
 };
 

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,18 +22,6 @@
 using namespace engine;
 
 namespace {
-
-// The shipped scene without the executable's own components, which the benchmark does not link.
-void DropUnknownComponents(Json& object) {
-    if (object.contains("components")) {
-        Json kept = Json::array();
-        for (const Json& component : object["components"])
-            if (ComponentRegistry::Find(component.value("type", ""))) kept.push_back(component);
-        object["components"] = kept;
-    }
-    if (object.contains("children"))
-        for (Json& child : object["children"]) DropUnknownComponents(child);
-}
 
 void BM_RenderMainScene(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -51,7 +40,7 @@ void BM_RenderMainScene(benchmark::State& state) {
         return;
     }
     Json scene = Assets::LoadJson("scenes/GameScene.json");
-    for (Json& object : scene["objects"]) DropUnknownComponents(object);
+    for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     SceneManager::RegisterScene("BenchGameScene", scene);
     SceneManager::LoadScene("BenchGameScene");
     if (!SceneManager::GetSceneByName("BenchGameScene")) {

@@ -5,6 +5,7 @@
 namespace game {
 
 void FishingBitingView::SetBiting(bool isBiting) {
+    if (Vibration* vibration = _vibration.Get(); vibration && isBiting) vibration->Vibrate();
     _trigger = isBiting ? "Biting" : "Idle";
     if (GameObject* message = _biteMessage.Get()) message->SetActive(isBiting);
 }

@@ -5,23 +5,25 @@
 
 #include "core/views/ViewBase.h"
 #include "engine/ui/EventHandlers.h"
+#include "services/vibration/Vibration.h"
 
 namespace game {
 
 class FishingBitingView : public ViewBase, public IPointerDownHandler {
 public:
     void OnPointerDown(PointerEventData&) override { OnPointerDown_.Invoke(); }
-    // Vibration waits for the haptics service; the message follows the bite.
+    // A bite buzzes (while the player's vibration setting is on) and shows the message.
     void SetBiting(bool isBiting);
     // The animator trigger last set: "Biting" or "Idle".
     const std::string& AnimatorTrigger() const { return _trigger; }
 
     Event<> OnPointerDown_;
 
-    FIELDS(FishingBitingView, _biteMessage)
+    FIELDS(FishingBitingView, _biteMessage, _vibration)
 
 private:
     Handle<GameObject> _biteMessage;
+    Handle<Vibration> _vibration;
     std::string _trigger = "Idle";
 };
 

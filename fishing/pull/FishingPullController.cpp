@@ -105,6 +105,7 @@ void FishingPullController::OnSlowdown() {
 }
 
 float FishingPullController::GetSlowdownDuration() const {
+    if (tutorialModel && tutorialModel->IsActive()) return fishingModel->TutorialSlowdownDuration();
     if (zonesModel && zonesModel->AnyZoneUnlocked()) return fishingModel->SlowdownDuration();
     return fishingModel->FirstZoneSlowdownDuration();
 }

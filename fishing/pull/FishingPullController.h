@@ -9,6 +9,7 @@
 #include "fishing/pull/FishingPullView.h"
 #include "fishing/pull/PullController.h"
 #include "inventory/zones/ZonesModel.h"
+#include "services/tutorial/TutorialModel.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ public:
     // The marker's speed after a bounce at an end, scale units per second.
     static constexpr float BounceSpeed = 0.15f;
 
+    Inject<TutorialModel> tutorialModel{this};
     Inject<ZonesModel> zonesModel{this};
 
     void UpdateState(float deltaTime) override;

@@ -19,6 +19,7 @@ void FishingPullView::SetTension(float tension) {
 }
 
 void FishingPullView::OnPointerDown(PointerEventData&) {
+    if (Vibration* buzz = vibration.Get()) buzz->Vibrate();
     OnPointer.Invoke(true);
     rotationSpeed = pullRotationSpeed;
 }

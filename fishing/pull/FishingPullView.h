@@ -1,7 +1,7 @@
 #pragma once
 // The tension pull's screen: a dial whose needle and colour (green to red) show the tension,
 // the hint, and the round pull button, which spins faster while held. Holding anywhere on
-// it pulls.
+// it pulls; every press buzzes while the player's vibration setting is on.
 #include <string>
 
 #include "core/views/ViewBase.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/vibration/Vibration.h"
 
 namespace game {
 
@@ -41,12 +42,13 @@ public:
 
     Event<bool> OnPointer;
 
-    FIELDS(FishingPullView, _colorIndicator, _slider, _hintText, pullRotationButton, pullRotationSpeed, freeRotationSpeed)
+    FIELDS(FishingPullView, _colorIndicator, _slider, _hintText, vibration, pullRotationButton, pullRotationSpeed, freeRotationSpeed)
 
 private:
     Handle<Image> _colorIndicator;
     Handle<UI_FishingSlider> _slider;
     Handle<Text> _hintText;
+    Handle<Vibration> vibration;
     Handle<RectTransform> pullRotationButton;
     float pullRotationSpeed = 360;
     float freeRotationSpeed = 60;

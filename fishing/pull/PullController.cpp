@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "fishing/pull/FishingCraftPullView.h"
 #include "fishing/pull/FishingPullView.h"
@@ -57,7 +56,11 @@ void PullController<PullView>::UnSubscribe() {
 
 template <class PullView>
 void PullController<PullView>::OnFishingStateChanged() {
-    if (!fishingModel || fishingModel->state() != FishingState::pulling) return;
+    if (!fishingModel) return;
+    // A catch, also one paid for after a failure: the attempt now ends with the end of
+    // fishing, not with the failure's finish.
+    if (fishingModel->state() == FishingState::reciveFish) _finish.Cancel();
+    if (fishingModel->state() != FishingState::pulling) return;
     if (!givingFishModel || !fishHealthModeModel) return;
     givingFishModel->RequestFish();
     const InventoryItemPtr& fish = givingFishModel->FishToGive();
@@ -98,7 +101,7 @@ void PullController<PullView>::ShowViews() {
         if (View) _viewHides.Add(View->OnHide(), [this](IView& hidden) { if (View == &hidden) View = nullptr; });
     }
     OnPullViewReady();
-    if (HealthMode() && !FishHealthView && ComponentRegistry::Find("FishHealthView")) {
+    if (HealthMode() && !FishHealthView) {
         FishHealthView = viewsSystem->Show(ViewConfigID::FishHealth);
         if (FishHealthView)
             _viewHides.Add(FishHealthView->OnHide(), [this](IView& hidden) {
@@ -155,7 +158,7 @@ void PullController<PullView>::Finish() {
     HideViews();
     _update.Clear();
     _attemptRunning = false;
-    _finish.Start(coroutineModel.Get(), rewardFlowModel.Get(), minigameState.Get());
+    _finish.Start(coroutineModel.Get(), rewardFlowModel.Get(), minigameState.Get(), fishingModel.Get());
 }
 
 template class PullController<FishingPullView>;

@@ -6,6 +6,7 @@
 
 #include "core/controllers/ControllersModel.h"
 #include "core/controllers/ControllersSystem.h"
+#include "core/views/ViewsSystem.h"
 #include "fishing/FishingModel.h"
 #include "fishing/GivingFishModel.h"
 #include "fishing/MiniGameStateModel.h"
