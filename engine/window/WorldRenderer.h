@@ -38,6 +38,7 @@ public:
         int cameras = 0;
         int meshes = 0;
         int culled = 0;
+        int outlines = 0;
     };
     const Stats& LastStats() const { return _stats; }
 
@@ -58,10 +59,15 @@ private:
         Vector2 uv;
     };
     struct Frame;
+    struct OutlinedMesh {
+        const MeshRenderer* renderer;
+        Matrix4 model;
+    };
 
     void BuildShapes();
     void DrawSky(const Frame& frame);
     void DrawMeshes(Frame& frame);
+    void DrawOutlines(const Frame& frame);
     void DrawLinesAndParticles(const Frame& frame);
     void AppendLine(const Frame& frame, const LineRenderer& line);
     void AppendParticles(const Frame& frame, const ParticleSystem& particles);
@@ -72,11 +78,13 @@ private:
     std::array<GlProgram, 3> _meshPrograms;  // lit, unlit, water
     GlProgram _skyProgram;
     GlProgram _coloredProgram;
+    GlProgram _outlineProgram;
     std::array<MeshUniforms, 3> _mesh{};
     GLuint _emptyVao = 0;
     GLuint _coloredVao = 0, _coloredVbo = 0;
     std::size_t _coloredCapacity = 0;
     std::vector<ColoredVertex> _colored;
+    std::vector<OutlinedMesh> _outlined;  // this camera's outlined meshes, drawn after the rest
     int _screenWidth = 1;
     int _screenHeight = 1;
     float _time = 0;
