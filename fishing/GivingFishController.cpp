@@ -127,6 +127,7 @@ void GivingFishController::GiveNoBaitChoice(const Models& models, LocationID loc
 
 void GivingFishController::OnGiveFish() {
     if (!givingFishModel || !inventoryModel || !givingFishModel->FishToGive()) return;
+    if (givingFishModel->FishGivenInAdvance()) return;  // paid for and put in the inventory already
     int left = 0;
     inventoryModel->TryAddFish(*givingFishModel->FishToGive(), left);
 }

@@ -2,6 +2,8 @@
 // The fish chosen for the current hook (OnRequestFish, when the pull begins), and its
 // hand-over to the fish inventory when the catch ends (OnGiveFish). Nothing here is saved.
 // When no fish can be chosen, FishToGive is null after RequestFish and the hook fails.
+// A catch bought with pearls puts its fish in the inventory as it is paid for, so the
+// payment and the fish are saved together; the hand-over then leaves the inventory alone.
 #include <memory>
 #include <optional>
 
@@ -19,7 +21,12 @@ public:
     void SetFishToGive(InventoryItemPtr fish, std::shared_ptr<const FishItemData> data) {
         _fishToGive = std::move(fish);
         _fishToGiveData = std::move(data);
+        _fishGivenInAdvance = false;
     }
+    // The fish to give is already in the inventory (bought with pearls); cleared by the
+    // hand-over and by the next fish chosen.
+    bool FishGivenInAdvance() const { return _fishGivenInAdvance; }
+    void SetFishGivenInAdvance(bool value) { _fishGivenInAdvance = value; }
     // The bait spent on the attempt, or null.
     const std::shared_ptr<const BaitItemData>& UsedBait() const { return _usedBait; }
     void SetUsedBait(std::shared_ptr<const BaitItemData> bait) { _usedBait = std::move(bait); }
@@ -39,8 +46,9 @@ public:
         OnRequestFish.Invoke();
         return _fishToGive != nullptr;
     }
-    // The catch is over: the landed fish goes to the fish inventory.
-    void GiveFish() { OnGiveFish.Invoke(); }
+    // The catch is over: the landed fish goes to the fish inventory. Every record its
+    // listeners change (the fish, the rod's experience, a pearls drop) is saved together.
+    void GiveFish();
     Event<> OnRequestFish;
     Event<> OnGiveFish;
 
@@ -50,6 +58,7 @@ private:
     std::shared_ptr<const BaitItemData> _usedBait;
     std::shared_ptr<const FishItemData> _predefinedFish;
     std::optional<int> _predefinedStars;
+    bool _fishGivenInAdvance = false;
 };
 
 }  // namespace game

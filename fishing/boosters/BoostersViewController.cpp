@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/audio/AudioSystem.h"
 #include "core/helpers/Extensions.h"
 #include "core/injection/ModelsSystem.h"
 #include "core/storage/StorageModel.h"
@@ -149,6 +150,7 @@ void BoostersViewController::OnBoosterClick() {
 }
 
 void BoostersViewController::OnAddClick() {
+    if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayOnce(AudioID::Click);
     const auto pistol = Pistol();
     if (!pistol || !pearlsModel || !boostersModel) return;
     if (!pearlsModel->CanSpendPearls(pistol->AddCost())) {

@@ -4,108 +4,39 @@
 #include <cmath>
 
 #include "core/controllers/ControllerTable.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "inventory/items/FishSavableData.h"
 
 namespace game {
 
-void FishingPullController::Enable() {
-    _mode.Clear();
-    if (!fishingModeModel) return;
-    _mode.Add(fishingModeModel->OnFishingModeChanged, [this] { OnFishingModeChanged(); });
-    if (fishingModeModel->GetFishingMode() == FishingMode::Tessmoor) Subscribe();
-}
-
-void FishingPullController::Disable() {
-    _mode.Clear();
-    UnSubscribe();
-}
-
-void FishingPullController::OnFishingModeChanged() {
-    if (fishingModeModel && fishingModeModel->GetFishingMode() == FishingMode::Tessmoor) return Subscribe();
-    // The pull stops where it is, with no result; the attempt goes back to none rather than
-    // staying in a pull nobody runs.
-    const bool midPull = _isSubscribed && fishingModel && fishingModel->state() == FishingState::pulling;
-    UnSubscribe();
-    if (midPull) fishingModel->SetState(FishingState::none);
-}
-
-void FishingPullController::Subscribe() {
-    if (_isSubscribed || !fishingModel) return;
-    _isSubscribed = true;
-    _subscriptions.Add(fishingModel->OnHookResult, [this](bool isStart) { BeginPulling(isStart); });
-    _subscriptions.Add(fishingModel->OnPull, [this](bool isPull) { _isOnPull = isPull; });
-    if (minigameState)
-        _subscriptions.Add(minigameState->OnStateChange, [this](bool isMinigame) { OnMiniGameStateChange(isMinigame); });
-    _subscriptions.Add(fishingModel->OnEndOfFishing, [this] { OnFishRecive(); });
-    _subscriptions.Add(fishingModel->OnStateChange, [this] { OnFishingStateChanged(); });
-    _subscriptions.Add(fishingModel->OnSlowdown, [this] { OnSlowdown(); });
-}
-
-void FishingPullController::UnSubscribe() {
-    const bool wasSubscribed = _isSubscribed;
-    _subscriptions.Clear();
-    _isSubscribed = false;
-    if (wasSubscribed && _attemptRunning) Finish();
+void FishingPullController::SubscribeOwn(Subscriptions& subscriptions) {
+    subscriptions.Add(fishingModel->OnSlowdown, [this] { OnSlowdown(); });
 }
 
 void FishingPullController::OnFishingStateChanged() {
     StopSlowdown();
-    if (!fishingModel || fishingModel->state() != FishingState::pulling) return;
-    if (!givingFishModel || !fishHealthModeModel) return;
-    givingFishModel->RequestFish();
-    const InventoryItemPtr& fish = givingFishModel->FishToGive();
-    const int health = fish ? FishSavableData(fish).Health() : 0;
-    fishHealthModeModel->SetFishFullHealth(health);
-    const auto& multiplier = fishingDifficultyModel ? fishingDifficultyModel->FishHealthMultiplier() : std::nullopt;
-    fishHealthModeModel->SetFishHealth(multiplier ? static_cast<int>(*multiplier * static_cast<float>(health)) : health);
-    damageTimer = fishHealthModeModel->DamageDelay();
+    PullController::OnFishingStateChanged();
 }
 
-void FishingPullController::BeginPulling(bool isStart) {
-    if (!isStart || !fishingModel) return;
-    const InventoryItemPtr fish = givingFishModel ? givingFishModel->FishToGive() : nullptr;
+int FishingPullController::StartingHealth(int fullHealth) const {
+    const auto& multiplier = fishingDifficultyModel ? fishingDifficultyModel->FishHealthMultiplier() : std::nullopt;
+    return multiplier ? static_cast<int>(*multiplier * static_cast<float>(fullHealth)) : fullHealth;
+}
+
+bool FishingPullController::BeginFrom(const InventoryItemPtr& fish) {
     const PullDifficultyData* row = fishingDifficultyModel ? fishingDifficultyModel->GetDifficultyData(fish) : nullptr;
-    if (!fish || !row) {
-        // Nothing to pull: the hook fails instead of leaving a pull with no fish to give.
-        Log::Warning(std::string("FishingPullController: the hook fails: ") +
-                     (!fish ? "no fish to pull" : "no pull difficulty row for the fish"));
-        fishingModel->SetState(FishingState::none);
-        Finish();
-        return;
-    }
+    if (!row) return false;
     _currentAcceleration = row->initAcceleration;
     _initAccelerationAcceleration = row->initAccelerationAcceleration;
     _lureTime = row->lureTime;
     _minigameTime = FastMode() ? fishingModel->FastLureTime() : _lureTime;
-    _isOnPull = false;
     _currentMoveSpeed = 0;
     _startPullingTime = Time::TimeF();
     _currentPosition = fishingModel->initPosition();
     const float r = Random::Value() / 2;
     _addMultipler = 1 + r;
     _reduceMultipler = 1 - r;
-
-    if (viewsSystem) {
-        if (!View) {
-            View = viewsSystem->Show(ViewConfigID::FishingPulling);
-            if (View) _viewHides.Add(View->OnHide(), [this](IView& hidden) { if (View == &hidden) View = nullptr; });
-        }
-        if (HealthMode() && !FishHealthView && ComponentRegistry::Find("FishHealthView")) {
-            FishHealthView = viewsSystem->Show(ViewConfigID::FishHealth);
-            if (FishHealthView)
-                _viewHides.Add(FishHealthView->OnHide(), [this](IView& hidden) {
-                    if (FishHealthView == &hidden) FishHealthView = nullptr;
-                });
-        }
-    }
-    _attemptRunning = true;
-    _update.Clear();
-    if (gameUpdateModel) _update.Add(gameUpdateModel->OnUpdate, [this] { UpdateState(Time::DeltaTime()); });
-    // A paid retry pulls the fish again with the bait already spent on it.
-    if (!fishingModel->PullAgain() && inventoryBitesModel) inventoryBitesModel->SpendSelectedBait();
+    return true;
 }
 
 int FishingPullController::HitDamage(float position, int rodAttack, bool stableDamage) {
@@ -119,9 +50,7 @@ void FishingPullController::DoDamage() {
     if (fishingDifficultyModel && fishingDifficultyModel->IsFishingRodDamageBlocked()) return;
     int damage = HitDamage(_currentPosition, RodAttack(), fishHealthModeModel->StableDamage());
     if (FastMode()) damage *= 10;
-    fishHealthModeModel->SetFishHealth(fishHealthModeModel->FishHealth() - damage);
-    damageTimer = fishHealthModeModel->DamageDelay();
-    fishHealthModeModel->DoDamage(damage, DamageType::Rod);
+    HitFish(damage);
 }
 
 void FishingPullController::UpdateState(float deltaTime) {
@@ -138,7 +67,7 @@ void FishingPullController::UpdateState(float deltaTime) {
         if (fishingDifficultyModel && fishingDifficultyModel->IsImpossibleToWin())
             FailEscape();
         else
-            Win();
+            Win(Time::TimeF() - _startPullingTime);
         return;
     }
     _currentAcceleration += _initAccelerationAcceleration * deltaTime;
@@ -161,30 +90,6 @@ void FishingPullController::UpdateState(float deltaTime) {
     } else {
         fishingModel->SetTension(_currentPosition);
     }
-}
-
-void FishingPullController::Win() {
-    HideViews();
-    fishingModel->FisingSuccessful(Time::TimeF() - _startPullingTime);
-}
-
-void FishingPullController::FailEscape() {
-    fishingModel->FailEscape();
-    Finish();
-}
-
-void FishingPullController::FailTorn() {
-    fishingModel->FailTorn();
-    Finish();
-}
-
-void FishingPullController::OnMiniGameStateChange(bool isMinigame) {
-    if (!isMinigame && fishingModel && fishingModel->state() == FishingState::pulling) FailTorn();
-}
-
-void FishingPullController::OnFishRecive() {
-    if (givingFishModel) givingFishModel->GiveFish();
-    Finish();
 }
 
 void FishingPullController::OnSlowdown() {
@@ -213,19 +118,6 @@ void FishingPullController::StopSlowdown() {
     }
     isSlowdown = false;
     slowdownSpeed = 1;
-}
-
-void FishingPullController::HideViews() {
-    if (!viewsSystem) return;
-    if (IView* view = std::exchange(View, nullptr)) viewsSystem->Hide(view);
-    if (IView* view = std::exchange(FishHealthView, nullptr)) viewsSystem->Hide(view);
-}
-
-void FishingPullController::Finish() {
-    HideViews();
-    _update.Clear();
-    _attemptRunning = false;
-    _finish.Start(coroutineModel.Get(), rewardFlowModel.Get(), minigameState.Get());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "fishing/rewards/RewardFlowController.h"
 
+#include "core/audio/AudioSystem.h"
 #include "core/controllers/ControllerTable.h"
 #include "core/injection/ModelsSystem.h"
 #include "core/storage/StorageModel.h"
@@ -15,6 +16,10 @@ namespace {
 StorageModel* Storage() {
     ModelsSystem* models = ModelsSystem::Instance();
     return models ? models->Get<StorageModel>() : nullptr;
+}
+
+void Click() {
+    if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayOnce(AudioID::Click);
 }
 
 FishID FishIdOf(const InventoryItemPtr& item) {
@@ -153,12 +158,14 @@ void RewardFlowController::CloseCard(FishInfoView* view, Subscriptions& listener
 
 void RewardFlowController::OnComplete(Card& card) {
     if (card.complete) return;
+    Click();
     card.complete = true;
     if (!card.success && purchasesModel) purchasesModel->Purchase(PurchaseID::WatchVideoFishFailPurchase);
 }
 
 void RewardFlowController::OnTryAgainCoins(Card& card) {
     if (card.complete || card.success || !FishItem() || !coinsModel) return;
+    Click();
     const int price = FishSavableData(FishItem()).TryAgainCoinsCost();
     if (coinsModel->Coins() < price) {
         if (storeViewModel) storeViewModel->SetShow(true);
@@ -175,6 +182,7 @@ void RewardFlowController::OnTryAgainCoins(Card& card) {
 
 void RewardFlowController::OnTryAgainPearls(Card& card) {
     if (card.complete || card.success || !FishItem() || !pearlsModel) return;
+    Click();
     const int price = FishSavableData(FishItem()).TryAgainPearlsCost();
     if (pearlsModel->Pearls() < price) {
         if (storeViewModel) storeViewModel->SetShow(true);
@@ -182,11 +190,27 @@ void RewardFlowController::OnTryAgainPearls(Card& card) {
     }
     {
         StorageModel::SaveGroup action(Storage());
+        if (!GiveFishInAdvance()) return;
         pearlsModel->RemvoePearls(price, RemovePearlsType::CatchFish);
     }
     if (fishingModel) fishingModel->FishingSuccessfulWithDelay();
     card.complete = true;
     if (rewardFlowModel) rewardFlowModel->CatchByPearls(FishIdOf(FishItem()), price);
+}
+
+bool RewardFlowController::GiveFishInAdvance() {
+    if (!inventoryModel || !givingFishModel) {
+        Log::Error("RewardFlowController: no fish inventory to put the fish bought with pearls in");
+        return false;
+    }
+    int left = 0;
+    if (!inventoryModel->TryAddFish(*FishItem(), left)) {
+        if (warningModel && localizationModel)
+            warningModel->ShowWarning(localizationModel->GetString(LocalizationKeyID::message_fishInventoryIsFull));
+        return false;
+    }
+    givingFishModel->SetFishGivenInAdvance(true);
+    return true;
 }
 
 }  // namespace game

@@ -6,6 +6,9 @@
 //
 // A card takes one choice: once a button has completed it, further presses (a double tap
 // before the card closes on the next frame) are ignored, so a retry is paid and started once.
+// The catch for pearls puts the fish in the inventory as it charges, in one save, so a crash
+// before the catch ends can neither take the pearls without the fish nor give it for free;
+// without room for the fish it charges nothing and says the inventory is full.
 #include <memory>
 
 #include "core/controllers/IController.h"
@@ -18,9 +21,12 @@
 #include "fishing/statistics/FishingStatisticModel.h"
 #include "inventory/currency/CoinsModel.h"
 #include "inventory/currency/PearlsModel.h"
+#include "inventory/models/InventoryModel.h"
 #include "inventory/rewards/RewardFlowModel.h"
 #include "services/purchases/PurchasesModel.h"
+#include "services/localization/LocalizationModel.h"
 #include "services/store/StoreViewModel.h"
+#include "services/warnings/WarningModel.h"
 
 namespace game {
 
@@ -37,6 +43,9 @@ public:
     Inject<PurchasesModel> purchasesModel{this};
     Inject<StoreViewModel> storeViewModel{this};
     Inject<CoroutineModel> coroutineModel{this};
+    Inject<InventoryModel> inventoryModel{this};
+    Inject<WarningModel> warningModel{this};
+    Inject<LocalizationModel> localizationModel{this};
 
     void Enable() override;
     void Start() override {}
@@ -68,6 +77,9 @@ private:
     void OnComplete(Card& card);
     void OnTryAgainCoins(Card& card);
     void OnTryAgainPearls(Card& card);
+    // Puts the fish to give in the inventory now; false (with the full-inventory warning)
+    // when it has no room.
+    bool GiveFishInAdvance();
     void SetFlowActive(bool active);
     void OnFisingSuccessfulHandler();
     void OnFisingFailedHandler();

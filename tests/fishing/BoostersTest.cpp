@@ -1,6 +1,8 @@
 // The HUD booster button: used only while pulling, its damage and cooldown, the add button.
 #include <gtest/gtest.h>
 
+#include "core/audio/AudioSystem.h"
+
 #include "core/views/ViewsSystem.h"
 #include "fishing/FishingModel.h"
 #include "fishing/boosters/BoostersViewController.h"
@@ -111,8 +113,9 @@ TEST(Boosters, TheAddButtonBuysOneForPearlsAndNeverChargesWithoutRoom) {
     TestEngine engine;
     BoosterScene scene(engine);
     auto& pearls = Model<PearlsModel>();
-    int storeShown = 0;
+    int storeShown = 0, clicks = 0;
     scene.bag.Add(Model<StoreViewModel>().OnSetShowChanged, [&] { storeShown += Model<StoreViewModel>().Show(); });
+    scene.bag.Add(AudioSystem::Instance()->OnPlayed, [&](AudioID id) { clicks += id == AudioID::Click; });
     // Walking with monetization available: each press toggles the add button.
     scene.Press();
     EXPECT_TRUE(scene.view->IsAddButtonsActive());
@@ -137,4 +140,5 @@ TEST(Boosters, TheAddButtonBuysOneForPearlsAndNeverChargesWithoutRoom) {
     scene.view->AddClick();
     EXPECT_EQ(scene.Owned(), full);
     EXPECT_EQ(pearls.Pearls(), 50);
+    EXPECT_EQ(clicks, 3) << "every press of the add button clicks, bought or not";
 }

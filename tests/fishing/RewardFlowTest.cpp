@@ -2,6 +2,7 @@
 // events (the cast and the pull minigame are not needed to end an attempt).
 #include <gtest/gtest.h>
 
+#include "core/audio/AudioSystem.h"
 #include "core/views/ViewsSystem.h"
 #include "fishing/FishingModel.h"
 #include "fishing/difficulty/FishingModeModel.h"
@@ -13,9 +14,12 @@
 #include "inventory/currency/PearlsModel.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/items/FishSavableData.h"
+#include "inventory/models/InventoryModel.h"
+#include "inventory/rods/FishingRodsModel.h"
 #include "inventory/rewards/RewardFlowModel.h"
 #include "services/purchases/PurchasesModel.h"
 #include "services/store/StoreViewModel.h"
+#include "services/warnings/WarningModel.h"
 #include "tests/fishing/FishingScene.h"
 
 using namespace fishing_test;
@@ -53,6 +57,8 @@ struct FlowScene {
 };
 
 bool Shown(Component* component) { return component && component->GetGameObject().ActiveInHierarchy(); }
+
+int FishOwned(const char* id) { return Model<InventoryModel>().ItemsContainer().GetItemCount(id); }
 
 }  // namespace
 
@@ -104,6 +110,8 @@ TEST(RewardFlow, AFailureOffersBothRetriesAndADoubleTapChargesOnce) {
     Model<CoinsModel>().SetCoins(price);
     std::vector<int> retries;
     scene.bag.Add(Model<RewardFlowModel>().OnTryAgainByCoins, [&](FishID, int cost) { retries.push_back(cost); });
+    int clicks = 0;
+    scene.bag.Add(AudioSystem::Instance()->OnPlayed, [&](AudioID id) { clicks += id == AudioID::Click; });
 
     Model<FishingModel>().FailEscape();
     EXPECT_TRUE(scene.FlowActive());
@@ -120,6 +128,7 @@ TEST(RewardFlow, AFailureOffersBothRetriesAndADoubleTapChargesOnce) {
     EXPECT_EQ(scene.throws, 1);
     EXPECT_TRUE(Model<FishingModel>().PullAgain());
     EXPECT_EQ(retries, std::vector<int>{price});
+    EXPECT_EQ(clicks, 1) << "the presses after the choice do nothing, not even click";
     engine.Step(1);
     EXPECT_FALSE(scene.CardShown());
     EXPECT_FALSE(scene.FlowActive());
@@ -134,10 +143,13 @@ TEST(RewardFlow, TooLittleMoneyOpensTheStoreAndTheCardStays) {
     Model<CoinsModel>().SetCoins(FishSavableData(fish).TryAgainCoinsCost() - 1);
     Model<PearlsModel>().SetPearls(0);
     Model<FishingModel>().FailTorn();
+    int clicks = 0;
+    scene.bag.Add(AudioSystem::Instance()->OnPlayed, [&](AudioID id) { clicks += id == AudioID::Click; });
     scene.Card()->TryAgainCoinsButton()->Press();
     scene.Card()->TryAgainPearlsButton()->Press();
     engine.Step(2);
     EXPECT_EQ(scene.storeOpened, 2);
+    EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(scene.CardShown());
     EXPECT_EQ(scene.throws, 0);
     // Closing the failure card requests the failed-fish video.
@@ -171,6 +183,73 @@ TEST(RewardFlow, PearlsTakeTheFishAndTheSuccessFlowFollowsTheClosedFailureCard) 
     engine.Step(1);
     EXPECT_FALSE(scene.FlowActive());
     EXPECT_TRUE(scene.purchases.empty());
+}
+
+TEST(RewardFlow, ThePearlsAndTheFishTheyBuyAreSavedTogetherAndSurviveAKill) {
+    TestEngine engine;
+    FlowScene scene(engine);
+    const auto fish = scene.Hook(FishID::Fish3, 1200);
+    const int price = FishSavableData(fish).TryAgainPearlsCost();
+    ASSERT_GT(price, 0);
+    Model<PearlsModel>().SetPearls(price + 2);
+    ASSERT_EQ(FishOwned("3"), 0);
+    Model<FishingModel>().FailEscape();
+    scene.Card()->TryAgainPearlsButton()->Press();
+    // Killed right after the press, before the catch ends: no autosave ran.
+    engine.WaitForSaves();
+    LoadFishingScene(Json::array(), "FishingSceneAgain");
+    engine.Step(1);
+    EXPECT_EQ(Model<PearlsModel>().Pearls(), 2);
+    EXPECT_EQ(FishOwned("3"), 1) << "the pearls were taken, so the fish must be there";
+}
+
+TEST(RewardFlow, AFishBoughtWithPearlsIsHandedOverOnceAndStillEarnsTheRodItsExperience) {
+    TestEngine engine;
+    FlowScene scene(engine);
+    const auto fish = scene.Hook(FishID::Fish3, 1200);
+    Model<PearlsModel>().SetPearls(FishSavableData(fish).TryAgainPearlsCost());
+    Model<FishingModel>().FailTorn();
+    scene.Card()->TryAgainPearlsButton()->Press();
+    EXPECT_EQ(FishOwned("3"), 1);
+    engine.Step(2);
+    scene.Card()->ContinueButton()->Press();
+    engine.Step(1);
+    Model<FishJournalViewModel>().SetShow(false);
+    engine.Step(1);
+    ASSERT_FALSE(scene.FlowActive());
+    auto& rods = Model<FishingRodsModel>();
+    const int experience = rods.RodExpirience(), cards = rods.RodCards();
+    Model<GivingFishModel>().GiveFish();  // the rod back at rest hands the catch over
+    EXPECT_EQ(FishOwned("3"), 1);
+    EXPECT_NE(std::pair(rods.RodExpirience(), rods.RodCards()), std::pair(experience, cards));
+
+    // The next catch goes to the inventory at its hand-over as always.
+    scene.Hook(FishID::Fish3, 900);
+    Model<GivingFishModel>().GiveFish();
+    EXPECT_EQ(FishOwned("3"), 2);
+}
+
+TEST(RewardFlow, APearlsCatchWithoutRoomForTheFishChargesNothing) {
+    TestEngine engine;
+    FlowScene scene(engine);
+    auto& inventory = Model<InventoryModel>();
+    int left = 0;
+    for (int i = 0; i < 1000 && inventory.ItemsContainer().HasEmptyCell(); ++i)
+        inventory.TryAddFish(*scene.Hook(FishID::Fish1, 100), left);
+    ASSERT_FALSE(inventory.ItemsContainer().HasEmptyCell());
+    const auto fish = scene.Hook(FishID::Fish3, 1200);
+    const int price = FishSavableData(fish).TryAgainPearlsCost();
+    Model<PearlsModel>().SetPearls(price);
+    std::vector<std::string> warnings;
+    scene.bag.Add(Model<WarningModel>().OnShowWarning, [&](const std::string& text) { warnings.push_back(text); });
+    Model<FishingModel>().FailEscape();
+    scene.Card()->TryAgainPearlsButton()->Press();
+    engine.Step(2);
+    EXPECT_EQ(Model<PearlsModel>().Pearls(), price);
+    EXPECT_EQ(FishOwned("3"), 0);
+    EXPECT_EQ(warnings, std::vector<std::string>{"The fish inventory is full"});
+    EXPECT_TRUE(scene.CardShown()) << "the card stays for another choice";
+    EXPECT_FALSE(Model<FishingStatisticModel>().FishWasCatched("3"));
 }
 
 TEST(RewardFlow, TheModeSwitchSkipsTheFlowButStillRecordsTheCatch) {
