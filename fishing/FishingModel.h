@@ -37,8 +37,8 @@ public:
     float lureTime() const { return _tuning._lureTime; }
     float FastLureTime() const { return _tuning._fastLureTime; }
     float throwTime() const { return _tuning._throwTime; }
-    int FishingThrowMask() const { return _tuning._fishingThrowMask; }
-    int FishingBottomMask() const { return _tuning._fishingBottomMask; }
+    int FishingThrowMask() const { return static_cast<int>(_tuning._fishingThrowMask.value); }
+    int FishingBottomMask() const { return static_cast<int>(_tuning._fishingBottomMask.value); }
     float SlowdownSpeed() const { return _tuning.slowdownSpeed; }
     float TutorialSlowdownDuration() const { return _tuning.tutorialSlowdownDuration; }
     float FirstZoneSlowdownDuration() const { return _tuning.firstZoneSlowdownDuration; }

@@ -1,6 +1,7 @@
 #pragma once
 // The tuning the cast, bite and pulls read from the fishing model, kept as an asset
 // (data/fishing/FishingModel.json) and checked when the scene loads.
+#include "engine/physics/LayerMaskJson.h"
 #include "inventory/data/AssetOrInline.h"
 
 namespace game {
@@ -17,8 +18,10 @@ struct FishingTuning {
     float _lureTime = 5;               // set by the developer panel; no pull reads it
     float _fastLureTime = 2;           // the tension pull's limit in fast mode
     float _throwTime = 1.5f;
-    int _fishingThrowMask = 0;         // layers the cast ray hits
-    int _fishingBottomMask = 0;        // layers that count as the bottom
+    // What stops the cast ray (the water, and the ground and walls in front of it) and what
+    // counts as the bottom below its point; layer names or bits in the asset.
+    engine::LayerMask _fishingThrowMask = engine::LayerMask::None();
+    engine::LayerMask _fishingBottomMask = engine::LayerMask::None();
     float slowdownSpeed = 0.1f;
     float tutorialSlowdownDuration = 2;
     float firstZoneSlowdownDuration = 2;

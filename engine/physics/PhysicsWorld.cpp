@@ -263,7 +263,7 @@ void PhysicsWorld::Remove(Collider& collider, bool raiseExits) {
     for (const Pair& pair : _pairs)
         if (touches(pair)) exits.push_back({pair.a, pair.b});
     std::erase_if(_pairs, touches);
-    if (raiseExits) Raise(exits, false);
+    if (raiseExits) Raise(exits, Contact::Exit);
 }
 
 void PhysicsWorld::Rebuild(Collider& collider) {
@@ -356,7 +356,7 @@ void PhysicsWorld::UpdateTriggers() {
     std::sort(_scratchPairs.begin(), _scratchPairs.end());
     _scratchPairs.erase(std::unique(_scratchPairs.begin(), _scratchPairs.end()), _scratchPairs.end());
 
-    std::vector<PendingContact> enters, exits;
+    std::vector<PendingContact> enters, stays, exits;
     std::size_t i = 0, j = 0;
     while (i < _pairs.size() || j < _scratchPairs.size()) {
         if (j == _scratchPairs.size() || (i < _pairs.size() && _pairs[i] < _scratchPairs[j])) {
@@ -366,29 +366,34 @@ void PhysicsWorld::UpdateTriggers() {
             enters.push_back({_scratchPairs[j].a, _scratchPairs[j].b});
             ++j;
         } else {
+            stays.push_back({_pairs[i].a, _pairs[i].b});
             ++i;
             ++j;
         }
     }
     _pairs.swap(_scratchPairs);
-    if (!exits.empty()) Raise(exits, false);
-    if (!enters.empty()) Raise(enters, true);
+    if (!exits.empty()) Raise(exits, Contact::Exit);
+    if (!stays.empty()) Raise(stays, Contact::Stay);
+    if (!enters.empty()) Raise(enters, Contact::Enter);
 }
 
-void PhysicsWorld::Raise(const std::vector<PendingContact>& contacts, bool enter) {
+void PhysicsWorld::Raise(const std::vector<PendingContact>& contacts, Contact kind) {
     for (const PendingContact& contact : contacts) {
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? contact.a.Get() : contact.b.Get();
             Collider* other = side == 0 ? contact.b.Get() : contact.a.Get();
             if (!self || !other) continue;
-            if (enter) {
-                // A pair that ended inside an earlier callback of this step no longer enters.
-                const Pair pair{std::min(self, other), std::max(self, other)};
-                if (!std::binary_search(_pairs.begin(), _pairs.end(), pair)) break;
-                ForEachListener(self->GetGameObject(), [&](Behaviour& behaviour) { behaviour.OnTriggerEnter(*other); });
-            } else {
+            if (kind == Contact::Exit) {
                 ForEachListener(self->GetGameObject(), [&](Behaviour& behaviour) { behaviour.OnTriggerExit(*other); });
+                continue;
             }
+            // A pair that ended inside an earlier callback of this step no longer enters or stays.
+            const Pair pair{std::min(self, other), std::max(self, other)};
+            if (!std::binary_search(_pairs.begin(), _pairs.end(), pair)) break;
+            if (kind == Contact::Enter)
+                ForEachListener(self->GetGameObject(), [&](Behaviour& behaviour) { behaviour.OnTriggerEnter(*other); });
+            else
+                ForEachListener(self->GetGameObject(), [&](Behaviour& behaviour) { behaviour.OnTriggerStay(*other); });
         }
     }
 }

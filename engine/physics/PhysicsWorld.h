@@ -84,7 +84,8 @@ private:
     void Place(Collider& collider);
     void StepBodies(float seconds);
     void UpdateTriggers();
-    void Raise(const std::vector<PendingContact>& contacts, bool enter);
+    enum class Contact { Enter, Stay, Exit };
+    void Raise(const std::vector<PendingContact>& contacts, Contact kind);
 
     std::unique_ptr<btCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;

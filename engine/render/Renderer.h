@@ -8,11 +8,11 @@ namespace engine {
 
 class Camera;
 
-// Something the window draws: a mesh, a line or particles, with its material.
+// Something the window draws: a mesh, a line, particles or a terrain, with its material.
 // Only enabled renderers on active objects are drawn.
 class Renderer : public Behaviour {
 public:
-    enum class Kind { Mesh, Line, Particles };
+    enum class Kind { Mesh, Line, Particles, Terrain };
     virtual Kind RendererKind() const = 0;
 
     // This renderer's own material (each renderer has its own copy).

@@ -44,9 +44,11 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
-    // Physics: a collider began or stopped touching a trigger (either may be the trigger);
-    // the character controller on this object touched something during a move.
+    // Physics: a collider began, went on or stopped touching a trigger (either may be the
+    // trigger; OnTriggerStay comes every physics step after the one it entered in); the
+    // character controller on this object touched something during a move.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 

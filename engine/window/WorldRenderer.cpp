@@ -14,6 +14,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/window/PrimitiveMesh.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;  // terrains colour their vertices; shapes read white
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
@@ -63,7 +65,8 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
 #if MODE == 0
     vec3 ambient = n.y > 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
-    vLight = ambient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    // A terrain's vertex colour rides on the light: no extra value to interpolate per pixel.
+    vLight = (ambient + uLightColor * max(dot(n, -uLightDirection), 0.0)) * aColor.rgb;
 #endif
 #if MODE == 2
     // The surface's look per vertex; the ripples add their shimmer per pixel.
@@ -275,6 +278,11 @@ WorldRenderer::~WorldRenderer() {
         glDeleteBuffers(1, &shape.vbo);
         glDeleteBuffers(1, &shape.ibo);
     }
+    for (auto& [terrain, buffers] : _terrainBuffers) {
+        glDeleteVertexArrays(1, &buffers.vao);
+        glDeleteBuffers(1, &buffers.vbo);
+        glDeleteBuffers(1, &buffers.ibo);
+    }
     glDeleteVertexArrays(1, &_emptyVao);
     glDeleteVertexArrays(1, &_coloredVao);
     glDeleteBuffers(1, &_coloredVbo);
@@ -307,8 +315,51 @@ void WorldRenderer::BuildShapes() {
     }
 }
 
+const WorldRenderer::TerrainBuffers& WorldRenderer::BuffersOf(const Terrain& terrain) {
+    TerrainBuffers& buffers = _terrainBuffers[&terrain];
+    buffers.lastFrame = _frameNumber;
+    if (buffers.version == terrain.MeshVersion()) return buffers;
+    const Terrain::Mesh& mesh = terrain.GetMesh();
+    if (!buffers.vao) {
+        glGenVertexArrays(1, &buffers.vao);
+        glGenBuffers(1, &buffers.vbo);
+        glGenBuffers(1, &buffers.ibo);
+    }
+    glBindVertexArray(buffers.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Terrain::Vertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    using V = Terrain::Vertex;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, normal)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, color)));
+    glBindVertexArray(0);
+    buffers.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    buffers.version = terrain.MeshVersion();
+    return buffers;
+}
+
+void WorldRenderer::ForgetUnseenTerrains() {
+    // A terrain not drawn for a while is gone or out of sight: its copy is made again if needed.
+    std::erase_if(_terrainBuffers, [this](auto& entry) {
+        if (_frameNumber - entry.second.lastFrame < 120) return false;
+        glDeleteVertexArrays(1, &entry.second.vao);
+        glDeleteBuffers(1, &entry.second.vbo);
+        glDeleteBuffers(1, &entry.second.ibo);
+        return true;
+    });
+}
+
 void WorldRenderer::DrawFrame(int drawableWidth, int drawableHeight, float time) {
     if (!_ready) return;
+    ++_frameNumber;
+    if (_frameNumber % 60 == 0) ForgetUnseenTerrains();
     _screenWidth = std::max(1, drawableWidth);
     _screenHeight = std::max(1, drawableHeight);
     _time = time;
@@ -451,7 +502,12 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     };
     std::vector<Item> items;
     items.reserve(state.renderers.size());
+    std::vector<Terrain*> terrains;
     for (Renderer* renderer : state.renderers) {
+        if (renderer->RendererKind() == Renderer::Kind::Terrain) {
+            if (frame.camera->SeesLayer(renderer->GetGameObject().Layer())) terrains.push_back(static_cast<Terrain*>(renderer));
+            continue;
+        }
         if (renderer->RendererKind() != Renderer::Kind::Mesh) continue;
         if (!frame.camera->SeesLayer(renderer->GetGameObject().Layer())) continue;
         auto* mesh = static_cast<MeshRenderer*>(renderer);
@@ -558,6 +614,42 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         boundProgram = -1;
         boundTexture = ~0u;
     };
+    // Shapes carry no vertex colours: they read white.
+    glVertexAttrib4f(3, 1, 1, 1, 1);
+    // The ground first: it hides most of what lies below it.
+    for (Terrain* terrain : terrains) {
+        const Terrain::Mesh& mesh = terrain->GetMesh();
+        if (mesh.indices.empty()) continue;
+        const Matrix4 model = terrain->GetTransform().LocalToWorldMatrix();
+        const Vector3 centre(model * Vector4(mesh.boundsCentre, 1));
+        const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+        if (!frame.Sees(centre, mesh.boundsRadius * scale)) {
+            ++_stats.culled;
+            continue;
+        }
+        terrain->NotifyWillRender(*frame.camera);
+        const TerrainBuffers& buffers = BuffersOf(*terrain);
+        useProgram(0);
+        boundProgram = 0;
+        const MeshUniforms& u = _mesh[0];
+        glBindVertexArray(buffers.vao);
+        boundShape = -1;
+        glBindTexture(GL_TEXTURE_2D, _textures.White());
+        boundTexture = _textures.White();
+        glUniform1i(u.textured, 0);
+        const Material& material = terrain->GetMaterial();
+        const bool tinted = material.ShaderName() == "Terrain";
+        glUniform4fv(u.terrainMultiplier, 1, glm::value_ptr(tinted ? terrainMultiplier : Vector4(1)));
+        glUniform4fv(u.terrainAddition, 1, glm::value_ptr(tinted ? terrainAddition : Vector4(0)));
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(u.uvTransform, 1, 1, 0, 0);
+        const Color color = material.GetColor();
+        glUniform4f(u.color, color.r, color.g, color.b, 1);
+        glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++_stats.meshes;
+    }
     for (const Item& item : items) {
         if (item.transparent && frame.skyPending) {
             DrawSky(frame);
@@ -721,7 +813,7 @@ void WorldRenderer::DrawLinesAndParticles(const Frame& frame) {
     RenderState& state = Engine::Current().GetRender();
     _colored.clear();
     for (Renderer* renderer : state.renderers) {
-        if (renderer->RendererKind() == Renderer::Kind::Mesh) continue;
+        if (renderer->RendererKind() == Renderer::Kind::Mesh || renderer->RendererKind() == Renderer::Kind::Terrain) continue;
         if (!frame.camera->SeesLayer(renderer->GetGameObject().Layer())) continue;
         renderer->NotifyWillRender(*frame.camera);
         if (renderer->RendererKind() == Renderer::Kind::Line)

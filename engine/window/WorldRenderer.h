@@ -2,6 +2,8 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -14,6 +16,7 @@ namespace engine {
 class Camera;
 class LineRenderer;
 class ParticleSystem;
+class Terrain;
 
 // Draws the world as the render state holds it: every enabled camera in depth
 // order (cameras with a target texture first), each clearing as its flags say,
@@ -58,11 +61,21 @@ private:
         Vector4 color;
         Vector2 uv;
     };
+    struct TerrainBuffers {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        std::uint64_t version = 0;
+        std::uint64_t lastFrame = 0;
+    };
     struct Frame;
     struct OutlinedMesh {
         const MeshRenderer* renderer;
         Matrix4 model;
     };
+
+    // The terrain's mesh on the GPU, uploaded again whenever it changed.
+    const TerrainBuffers& BuffersOf(const Terrain& terrain);
+    void ForgetUnseenTerrains();
 
     void BuildShapes();
     void DrawSky(const Frame& frame);
@@ -89,6 +102,8 @@ private:
     int _screenHeight = 1;
     float _time = 0;
     Stats _stats;
+    std::unordered_map<const Terrain*, TerrainBuffers> _terrainBuffers;
+    std::uint64_t _frameNumber = 0;
 };
 
 }  // namespace engine

@@ -58,18 +58,22 @@ bool CollectableItem::TryPickup() {
     if (!itemData || !baits) return false;
     if (!baits->ItemsContainer().CanAddItem(*itemData, 1)) {
         // Refused: the bait stays where it is, and the player hears why.
-        if (WarningModel* warnings = SceneModel<WarningModel>()) {
-            const LocalizationModel* texts = SceneModel<LocalizationModel>();
-            warnings->ShowWarning(texts ? texts->GetString(LocalizationKeyID::message_baitsInventoryIsFull)
-                                        : std::string("message_baitsInventoryIsFull"));
-        }
-        if (InventoryBitesViewModel* view = SceneModel<InventoryBitesViewModel>()) view->ShowInventoryFull();
+        ShowInventoryFull();
         return false;
     }
     baits->TryAddBite(itemData->baitID);
     if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayOnce(pickupSoundID);
     DestroyLogic();
     return true;
+}
+
+void CollectableItem::ShowInventoryFull() {
+    if (WarningModel* warnings = SceneModel<WarningModel>()) {
+        const LocalizationModel* texts = SceneModel<LocalizationModel>();
+        warnings->ShowWarning(texts ? texts->GetString(LocalizationKeyID::message_baitsInventoryIsFull)
+                                    : std::string("message_baitsInventoryIsFull"));
+    }
+    if (InventoryBitesViewModel* view = SceneModel<InventoryBitesViewModel>()) view->ShowInventoryFull();
 }
 
 void CollectableItem::DestroyLogic() {

@@ -42,6 +42,8 @@ public:
     bool TryPickup();
     // Raises OnCollect and removes the bait, flying it to the player first when animated.
     void DestroyLogic();
+    // The refusal of a full bait inventory: the warning and the panel's flash.
+    static void ShowInventoryFull();
 
     FIELDS(CollectableItem, root, modelContainer, useAnimation, _animator, pickupSoundID)
 

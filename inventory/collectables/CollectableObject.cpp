@@ -15,15 +15,11 @@
 #include "services/warnings/WarningModel.h"
 
 namespace game {
-namespace {
-
-int MaskOf(const std::vector<std::string>& layers) {
+int CollectableObject::MaskOf(const std::vector<std::string>& layers) {
     LayerMask mask = LayerMask::None();
     for (const std::string& name : layers) mask.value |= LayerMask::GetMask({name}).value;
     return static_cast<int>(mask.value);
 }
-
-}  // namespace
 
 void CollectableObject::SetAttachedPosition(const Vector3& position) {
     mAttachedPosition = position;

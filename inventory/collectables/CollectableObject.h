@@ -24,6 +24,8 @@ public:
     void Place(const Vector3& spawnPosition, const Vector3& animateFrom);
     // The ground height under a point (a ray from 1000 up, down against the layers).
     static bool TrySampleEnvironmentHeight(const Vector3& position, int layerMask, float& height);
+    // The mask of the named layers.
+    static int MaskOf(const std::vector<std::string>& layers);
     // Replaces the current model with a copy of a template under root.
     void SetModel(const std::string& templateName);
     // Back to floating at its resting point after a refused delivery.

@@ -60,6 +60,9 @@ void FPManager::Update() {
 }
 
 PlayerWeaponID FPManager::GetPlayerWeaponID(const InventoryItem& item) {
+    // Every level of the player's rod ("rod_regular_1", ...) is held as the one rod; the
+    // level only changes what the rod looks like and how hard it pulls.
+    if (item.itemDataType() == ItemDataType::Rod) return PlayerWeaponID::rod;
     if (const auto parsed = EnumParse<PlayerWeaponID>(item.ID())) return *parsed;
     for (const auto& entry : EnumEntries<PlayerWeaponID>())
         if (item.ID() == std::to_string(entry.value)) return static_cast<PlayerWeaponID>(entry.value);

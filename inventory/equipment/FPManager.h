@@ -38,7 +38,8 @@ public:
     bool TryAttackOnce() { return TryAttack(false); }
     bool TryAttackContinuously() { return TryAttack(true); }
 
-    // The item's text id read as a member name (or its number); throws std::invalid_argument otherwise.
+    // The rod for any rod item; else the item's text id read as a member name (or its
+    // number); throws std::invalid_argument otherwise.
     static PlayerWeaponID GetPlayerWeaponID(const InventoryItem& item);
 
     const InventoryItemPtr& ItemCurrent() const { return ItemCurrent_; }

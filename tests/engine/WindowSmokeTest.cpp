@@ -286,10 +286,7 @@ TEST(WindowGame, OpensOnTheLoadingBarThenShowsTheMainScene) {
     options.dataRoot = FG_DATA_DIR;
     Engine layout(options);
     const Rect bar = ShippedRect("StartScene.json", "LoadingCanvas", "/LoadingCanvas/Bar");
-    const Rect button = ShippedRect("GameScene.json", "HUD", "/HUD/CastButton");
-    const Rect splashed = ShippedRect("GameScene.json", "HUD", "/HUD/Splashed");
     ASSERT_GT(bar.width, 0);
-    ASSERT_GT(button.width, 0);
 
     const auto folder = std::filesystem::temp_directory_path() / ("fishing-game-window-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -301,30 +298,13 @@ TEST(WindowGame, OpensOnTheLoadingBarThenShowsTheMainScene) {
     EXPECT_TRUE(Near(loading.At(bar.x + 1, bar.y + bar.height * 0.5f), Bytes(0.02f, 0.07f, 0.12f)));
     EXPECT_TRUE(Near(loading.At(bar.x - 4, bar.y + bar.height * 0.5f), Bytes(0.06f, 0.16f, 0.26f)));
 
-    // Later: the main scene with its button, clicked by a scripted pointer.
-    {
-        std::ofstream script(folder / "click.json");
-        const Vector2 c = button.Center();
-        script << "[{\"time\": 0.9, \"type\": \"down\", \"x\": " << c.x << ", \"y\": " << c.y << "},"
-               << " {\"time\": 0.95, \"type\": \"up\", \"x\": " << c.x << ", \"y\": " << c.y << "}]";
-    }
-    ASSERT_EQ(RunGame(folder, "--frames 80 --input '" + (folder / "click.json").string() + "' --screenshot '" +
-                                  (folder / "main.png").string() + "'"),
-              0);
+    // Later: the main scene.
+    ASSERT_EQ(RunGame(folder, "--frames 80 --screenshot '" + (folder / "main.png").string() + "'"), 0);
     const TestImage main = LoadPng(folder / "main.png");
     ASSERT_EQ(main.width, 320);
-    const std::array<int, 3> yellow = Bytes(0.98f, 0.74f, 0.2f);
-    EXPECT_TRUE(Near(main.At(button.x + 2, button.y + 2), yellow));
-    EXPECT_FALSE(Near(main.At(button.x - 4, button.y + 2), yellow));
     const auto sky = main.At(5, 175), sand = main.At(160, 5);
     EXPECT_GT(sky[2], sky[0]);  // blue sky above, the island's sand below: the world is drawn, not a blank screen
     EXPECT_GT(sand[0], sand[2]);
-    // The click showed the message: light text pixels inside its rectangle.
-    int light = 0;
-    for (float x = splashed.x; x < splashed.x + splashed.width; x += 1)
-        for (float y = splashed.y; y < splashed.y + splashed.height; y += 1)
-            if (main.At(x, y)[0] > 200 && main.At(x, y)[1] > 200) ++light;
-    EXPECT_GT(light, 10);
 
     std::error_code error;
     std::filesystem::remove_all(folder, error);

@@ -2,6 +2,11 @@
 
 #include "core/injection/InjectionSystem.h"
 #include "core/storage/StorageModel.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "world/player/WorldCameraModel.h"
+#include "fishing/zones/PlayerFishingZone.h"
 #include "fishing/zones/PlayerFishingZoneModel.h"
 #include "inventory/collectables/CollectableItem.h"
 #include "inventory/data/ItemDbModel.h"
@@ -208,5 +213,82 @@ TEST(Islands, EachZoneHasAShoreToFishFromInsideItsOwnTrigger) {
         ASSERT_NE(Find<PlayerFishingZoneModel>().CurrentZone(), nullptr) << zone;
         EXPECT_EQ(&Find<PlayerFishingZoneModel>().CurrentZone()->GetGameObject(), shore) << zone;
         Stand(engine, 30, 25);  // back to the camp between shores
+    }
+}
+
+// The islands' ground is a height field; everything that stands on it stands on its level top.
+TEST(Islands, BaitPointsMineablesAndBoardsStandOnTheGround) {
+    TestEngine engine;
+    playertest::LoadGameScene(engine);
+    const LayerMask ground = LayerMask::GetMask({"Ground"});
+    auto groundUnder = [&](const Vector3& at) {
+        RaycastHit hit;
+        if (!Physics::Raycast({at.x, 50, at.z}, {0, -1, 0}, hit, 100, ground, QueryTriggerInteraction::Ignore))
+            return -100.0f;
+        return hit.point.y;
+    };
+    std::vector<std::pair<std::string, Vector3>> standing;
+    for (auto* point : SceneManager::FindObjectsOfType<BaitSpawener>())
+        standing.emplace_back(point->GetGameObject().Path(), point->GetTransform().Position());
+    for (auto* mineable : SceneManager::FindObjectsOfType<MineableObject>())
+        standing.emplace_back(mineable->GetGameObject().Path(), mineable->GetTransform().Position());
+    for (auto* gate : SceneManager::FindObjectsOfType<ZoneController>()) {
+        GameObject& post = ObjectAt(gate->GetGameObject().Path() + "/Post");
+        const Vector3 at = post.GetTransform().Position();
+        standing.emplace_back(post.Path(), Vector3{at.x, at.y - post.GetTransform().LocalScale().y, at.z});
+    }
+    ASSERT_GE(standing.size(), 5u * 6u + 4u);
+    for (const auto& [path, at] : standing) EXPECT_NEAR(groundUnder(at), at.y, 0.02f) << path;
+}
+
+// The fishing waters lie off the shores: from the eye of a player on a shore no ground stands
+// between it and its water (the low shore walls are cast over), so a cast from there reaches it.
+TEST(Islands, FromEveryShoreTheEyeReachesItsWaterOverTheGround) {
+    TestEngine engine;
+    playertest::LoadGameScene(engine);
+    for (ZoneID zone : {ZoneID::SandyBeach, ZoneID::Rocks, ZoneID::Lake, ZoneID::Boat}) Find<ZonesModel>().UnlockZone(zone);
+    engine.Step(2);
+    for (const char* zone : Zones) {
+        const std::string water = std::string("/World/FishingZones/") + zone + "Water";
+        GameObject* shore = nullptr;
+        for (auto* candidate : SceneManager::FindObjectsOfType<PlayerFishingZone>())
+            if (static_cast<int>(candidate->LocationID()) == static_cast<int>(*EnumParse<ZoneID>(zone)))
+                shore = &candidate->GetGameObject();
+        ASSERT_NE(shore, nullptr) << zone;
+        const Vector3 eye = shore->GetTransform().Position() * Vector3{1, 0, 1} + Vector3{0, 2 + 1.6f, 0};
+        const Vector3 target = ObjectAt(water).GetTransform().Position();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(eye, glm::normalize(target - eye), hit, 20,
+                                     LayerMask{LayerMask::GetMask({"Ground"}).value | LayerMask::Of(4).value},
+                                     QueryTriggerInteraction::Collide))
+            << zone;
+        EXPECT_EQ(hit.collider->GetGameObject().Path(), water) << zone << ": the view to the water ends at "
+                                                               << hit.collider->GetGameObject().Path();
+    }
+}
+
+// A new player sees where to go: from the spawn, on a wide screen and on a phone held upright,
+// some zone board stands in the picture with nothing in front of it.
+TEST(Islands, FromTheSpawnABoardIsInViewOnAWideAndAnUprightScreen) {
+    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{720, 1560}}) {
+        TestEngine engine;
+        playertest::LoadGameScene(engine);
+        Camera& camera = *Find<WorldCameraModel>().WorldCamera();
+        camera.SetAspect(screen.x / screen.y);
+        engine.Step(1);
+        std::vector<std::string> seen;
+        for (auto* gate : SceneManager::FindObjectsOfType<ZoneController>()) {
+            GameObject* board = gate->Board() ? &gate->Board()->GetGameObject() : nullptr;
+            if (!board || !board->ActiveInHierarchy()) continue;
+            const Vector3 centre = board->GetTransform().Position();
+            const Vector3 viewport = camera.WorldToViewportPoint(centre);
+            if (viewport.z <= 0 || viewport.x < 0.05f || viewport.x > 0.95f || viewport.y < 0.05f || viewport.y > 0.95f)
+                continue;
+            const Vector3 eye = camera.GetTransform().Position();
+            RaycastHit hit;
+            if (Physics::Raycast(eye, centre - eye, hit, glm::distance(eye, centre) + 1) && hit.gameObject() == board)
+                seen.push_back(board->Path());
+        }
+        EXPECT_FALSE(seen.empty()) << "no board in view at " << screen.x << "x" << screen.y;
     }
 }

@@ -1,0 +1,5 @@
+#include "fishing/cast/FishingButtonViewModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::FishingButtonViewModel)

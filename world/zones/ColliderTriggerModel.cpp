@@ -1,0 +1,5 @@
+#include "world/zones/ColliderTriggerModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::ColliderTriggerModel)
