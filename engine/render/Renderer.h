@@ -27,6 +27,15 @@ public:
 
     std::uint64_t EnableOrder() const { return _enableOrder; }
 
+    // An outline of this colour drawn around the renderer's visible silhouette (the window
+    // back end draws it; nothing of it is saved with the scene).
+    bool Outlined() const { return _outlined; }
+    const Color& OutlineColor() const { return _outlineColor; }
+    void SetOutline(bool outlined, const Color& color = {1, 1, 1, 1}) {
+        _outlined = outlined;
+        _outlineColor = color;
+    }
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -39,6 +48,8 @@ protected:
 private:
     Event<Camera&> _onWillRender;
     std::uint64_t _enableOrder = 0;
+    bool _outlined = false;
+    Color _outlineColor{1, 1, 1, 1};
 };
 
 }  // namespace engine

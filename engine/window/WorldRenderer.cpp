@@ -177,6 +177,36 @@ void main() {
 }
 )";
 
+// The outline: the shape drawn again, every vertex pushed away from the shape's centre on
+// the screen by a few pixels, in one flat colour. Drawn from its back faces (both faces for
+// the flat shapes, set a little deeper), so the shape itself covers all of it but the rim
+// around its silhouette, and whatever stands in front hides the rim as it hides the shape.
+const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec2 uViewport;
+uniform float uWidth;
+uniform float uDepthPush;
+void main() {
+    mat4 toClip = uViewProjection * uModel;
+    vec4 clip = toClip * vec4(aPosition, 1.0);
+    vec4 centre = toClip * vec4(0.0, 0.0, 0.0, 1.0);
+    vec2 away = (clip.xy / clip.w - centre.xy / centre.w) * uViewport;
+    float span = length(away);
+    vec2 push = span > 1e-4 ? away / span : vec2(0.0);
+    clip.xy += push * (2.0 * uWidth) / uViewport * clip.w;
+    clip.z += uDepthPush * clip.w;
+    gl_Position = clip;
+}
+)";
+
+const char* kOutlineFragment = R"(#version 330 core
+out vec4 fragColor;
+uniform vec4 uColor;
+void main() { fragColor = uColor; }
+)";
+
 Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 Vector4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -223,7 +253,8 @@ WorldRenderer::WorldRenderer(GpuTextures& textures) : _textures(textures) {
             p.Uniform("uOceanReflection"), p.Uniform("uTerrainMultiplier"), p.Uniform("uTerrainAddition"),
             p.Uniform("uTime"),           p.Uniform("uTextured")};
     }
-    if (!_skyProgram.Build("sky", kSkyVertex, kSkyFragment) || !_coloredProgram.Build("colored", kColoredVertex, kColoredFragment))
+    if (!_skyProgram.Build("sky", kSkyVertex, kSkyFragment) || !_coloredProgram.Build("colored", kColoredVertex, kColoredFragment) ||
+        !_outlineProgram.Build("outline", kOutlineVertex, kOutlineFragment))
         return;
     BuildShapes();
     glGenVertexArrays(1, &_emptyVao);
@@ -673,15 +704,62 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
         glDrawElements(GL_TRIANGLES, _shapes[static_cast<std::size_t>(shape)].indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.meshes;
+        if (renderer.Outlined()) _outlined.push_back({&renderer, item.model});
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    DrawOutlines(frame);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     if (frame.skyPending) {
         DrawSky(frame);
         frame.skyPending = false;
     }
+}
+
+void WorldRenderer::DrawOutlines(const Frame& frame) {
+    if (_outlined.empty()) return;
+    GLint viewport[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Vector2 size{static_cast<float>(std::max(1, viewport[2])), static_cast<float>(std::max(1, viewport[3]))};
+    // 3 pixels on a 720-pixel-wide or -high picture, never under 2.
+    const float width = std::max(2.0f, std::min(size.x, size.y) / 240.0f);
+    _outlineProgram.Use();
+    glUniformMatrix4fv(_outlineProgram.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glUniform2f(_outlineProgram.Uniform("uViewport"), size.x, size.y);
+    glUniform1f(_outlineProgram.Uniform("uWidth"), width);
+    const GLint model = _outlineProgram.Uniform("uModel");
+    const GLint color = _outlineProgram.Uniform("uColor");
+    const GLint depthPush = _outlineProgram.Uniform("uDepthPush");
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(RenderSettings::InvertCulling() ? GL_CW : GL_CCW);
+    for (const OutlinedMesh& outlined : _outlined) {
+        // A centre behind the camera has no place on the screen to push away from.
+        const Vector4 centre = frame.viewProjection * outlined.model * Vector4(0, 0, 0, 1);
+        if (!(centre.w > 1e-4f)) continue;
+        const PrimitiveShape shape = outlined.renderer->Shape();
+        const bool flat = shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad;
+        if (flat) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+        }
+        glUniform1f(depthPush, flat ? 0.002f : 0.0f);
+        const Color c = outlined.renderer->OutlineColor();
+        glUniform4f(color, c.r, c.g, c.b, 1);
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(outlined.model));
+        const ShapeBuffers& buffers = _shapes[static_cast<std::size_t>(shape)];
+        glBindVertexArray(buffers.vao);
+        glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++_stats.outlines;
+    }
+    _outlined.clear();
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
 }
 
 void WorldRenderer::AppendLine(const Frame& frame, const LineRenderer& line) {

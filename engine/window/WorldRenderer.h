@@ -41,6 +41,7 @@ public:
         int cameras = 0;
         int meshes = 0;
         int culled = 0;
+        int outlines = 0;
     };
     const Stats& LastStats() const { return _stats; }
 
@@ -67,6 +68,10 @@ private:
         std::uint64_t lastFrame = 0;
     };
     struct Frame;
+    struct OutlinedMesh {
+        const MeshRenderer* renderer;
+        Matrix4 model;
+    };
 
     // The terrain's mesh on the GPU, uploaded again whenever it changed.
     const TerrainBuffers& BuffersOf(const Terrain& terrain);
@@ -75,6 +80,7 @@ private:
     void BuildShapes();
     void DrawSky(const Frame& frame);
     void DrawMeshes(Frame& frame);
+    void DrawOutlines(const Frame& frame);
     void DrawLinesAndParticles(const Frame& frame);
     void AppendLine(const Frame& frame, const LineRenderer& line);
     void AppendParticles(const Frame& frame, const ParticleSystem& particles);
@@ -85,11 +91,13 @@ private:
     std::array<GlProgram, 3> _meshPrograms;  // lit, unlit, water
     GlProgram _skyProgram;
     GlProgram _coloredProgram;
+    GlProgram _outlineProgram;
     std::array<MeshUniforms, 3> _mesh{};
     GLuint _emptyVao = 0;
     GLuint _coloredVao = 0, _coloredVbo = 0;
     std::size_t _coloredCapacity = 0;
     std::vector<ColoredVertex> _colored;
+    std::vector<OutlinedMesh> _outlined;  // this camera's outlined meshes, drawn after the rest
     int _screenWidth = 1;
     int _screenHeight = 1;
     float _time = 0;

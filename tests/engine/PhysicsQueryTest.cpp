@@ -144,6 +144,49 @@ TEST(PhysicsQueries, QueriesFollowMovedAndDisabledColliders) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
 }
 
+TEST(PhysicsQueries, ALayerChangedAfterTheColliderJoinedDecidesWhatQueriesSee) {
+    TestEngine test;
+    test.EmptyScene();
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetCullingMask(static_cast<int>(~LayerMask::GetMask({"Ignore Raycast"}).value));
+    GameObject* crate = Box("Crate", {0, 0, 10}, {2, 2, 2});
+    auto* click = crate->AddComponent<ClickAction>();
+    int clicks = 0;
+    click->OnClick().Subscribe([&] { ++clicks; });
+    test.Step();  // in the world, seen by queries and the broad phase
+
+    struct Case {
+        const char* layer;
+        bool byDefault;    // the default ray layers
+        bool byCollectable;
+        bool pressed;      // the camera's culling mask leaves out "Ignore Raycast"
+    };
+    const Case cases[] = {
+        {"Collectable", true, true, true},
+        {"Ignore Raycast", false, false, false},
+        {"Default", true, false, true},
+    };
+    const Vector2 centre{960, 540};
+    for (const Case& c : cases) {
+        crate->SetLayer(PhysicsLayers::NameToLayer(c.layer));
+        RaycastHit hit;
+        EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit), c.byDefault) << c.layer;
+        EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 50, LayerMask::GetMask({"Collectable"})), c.byCollectable)
+            << c.layer;
+        Collider* found[1] = {};
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 3, found, 1, LayerMask::GetMask({"Collectable"})),
+                  c.byCollectable ? 1 : 0)
+            << c.layer;
+        const int before = clicks;
+        EventSystem::Down(centre);
+        EventSystem::Up(centre);
+        EXPECT_EQ(clicks - before, c.pressed ? 1 : 0) << c.layer;
+        test.Step();
+    }
+}
+
 TEST(PhysicsQueries, BadQueriesAnswerNothing) {
     TestEngine test;
     test.EmptyScene();

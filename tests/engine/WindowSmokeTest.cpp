@@ -92,6 +92,56 @@ TEST_F(WindowSmoke, DrawsTheWorldWhereTheCameraProjectsIt) {
     EXPECT_LT(outside[0] + outside[1] + outside[2], 10);
 }
 
+TEST_F(WindowSmoke, AnOutlinedShapeGetsARimOfItsColourThatWhatStandsInFrontHides) {
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    auto shape = [](const char* name, PrimitiveShape kind, Vector3 at, Vector3 scale, Color color) {
+        auto* object = GameObject::Create(name);
+        object->GetTransform().SetPosition(at);
+        object->GetTransform().SetLocalScale(scale);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetShape(kind);
+        renderer->GetMaterial().SetShaderName("Unlit");
+        renderer->GetMaterial().SetColor(color);
+        return renderer;
+    };
+    const Color yellow{1, 1, 0, 1};
+    // Left: an outlined ball. Right: a plain one. Middle: an outlined ball half behind a wall.
+    shape("Outlined", PrimitiveShape::Sphere, {-2.5f, 0, 8}, {2, 2, 2}, {1, 0, 0, 1})->SetOutline(true, yellow);
+    shape("Plain", PrimitiveShape::Sphere, {2.5f, 0, 8}, {2, 2, 2}, {1, 0, 0, 1});
+    shape("Behind", PrimitiveShape::Sphere, {0, 0, 8}, {2, 2, 2}, {1, 0, 0, 1})->SetOutline(true, yellow);
+    shape("Wall", PrimitiveShape::Box, {0, -1, 6}, {1, 2, 0.2f}, {0, 0, 1, 1});
+
+    // Where the balls show, worked out before the run ends the scene and its camera.
+    const Vector3 outlinedCentre = camera->WorldToScreenPoint({-2.5f, 0, 8});
+    const Vector3 plainCentre = camera->WorldToScreenPoint({2.5f, 0, 8});
+    const Vector3 centre = camera->WorldToScreenPoint({0, 0, 8});
+    const Vector3 low = camera->WorldToScreenPoint({0, -1.05f, 8});
+
+    ASSERT_EQ(window.Run(engine.Get()), 0);
+    const TestImage shot = LoadPng(settings.screenshot);
+    auto edgeOf = [&](const Vector3& from, float dx, float dy) {
+        // The first pixel beyond the ball's red, walking out from its centre.
+        float step = 0;
+        while (step < 60 && Near(shot.At(from.x + dx * step, from.y + dy * step), {255, 0, 0}, 40)) ++step;
+        return Vector2{from.x + dx * step, from.y + dy * step};
+    };
+    const std::array<int, 3> rim = Bytes(1, 1, 0), black{0, 0, 0};
+    for (const Vector2 direction : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0.7f, -0.7f}}) {
+        const Vector2 edge = edgeOf(outlinedCentre, direction.x, direction.y);
+        EXPECT_TRUE(Near(shot.At(edge.x, edge.y), rim, 60)) << "the outlined ball's rim, toward " << direction.x << ", " << direction.y;
+        EXPECT_TRUE(Near(shot.At(edge.x + direction.x * 6, edge.y + direction.y * 6), black)) << "and only a rim";
+        const Vector2 plain = edgeOf(plainCentre, direction.x, direction.y);
+        EXPECT_FALSE(Near(shot.At(plain.x, plain.y), rim, 60)) << "the plain ball has none";
+    }
+    EXPECT_TRUE(Near(shot.At(centre.x, centre.y), {255, 0, 0}, 40)) << "the outline never covers its own shape";
+    const Vector2 top = edgeOf(centre, 0, 1);
+    EXPECT_TRUE(Near(shot.At(top.x, top.y), rim, 60)) << "the rim above the wall";
+    // Below, the wall stands in front of the ball's edge: the wall shows, not the rim.
+    EXPECT_TRUE(Near(shot.At(low.x, low.y), {0, 0, 255}, 40));
+}
+
 TEST_F(WindowSmoke, TheLeftMouseButtonIsPointerZeroFromTheBottomLeft) {
     std::vector<PointerEvent> seen;
     Input::OnPointer().Subscribe([&](const PointerEvent& event) { seen.push_back(event); });

@@ -4,12 +4,12 @@
 
 #include "engine/physics/Shapes.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/world/HandsTestRig.h"
 #include "world/input/JoystickModel.h"
 #include "world/input/TouchpadModel.h"
 #include "world/interaction/AutoMoveController.h"
 #include "world/interaction/ClickAction.h"
-#include "world/interaction/WorldTapDispatcher.h"
 #include "world/player/PlayerFrameOrder.h"
 
 using namespace game;
@@ -188,13 +188,21 @@ TEST(AutoUse, ATappedObjectInReachAndInViewIsWalkedTo) {
     }
 }
 
-TEST(AutoUse, ATapOnTheTouchpadReachesTheObjectUnderIt) {
+TEST(AutoUse, ATapOnTheScreenReachesTheObjectUnderItOnce) {
     MoveRig rig;
     rig.engine.Step(1);
     GameObject* stump = rig.PlaceAhead(2.0f, "Stump");
     stump->AddComponent<Interaction::ClickAction>();
-    PointerEventData data;
-    const Vector2 centre{static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2};
-    EXPECT_TRUE(WorldTapDispatcher::PressAt(centre, data));
-    EXPECT_EQ(Find<AutoUseToolModel>().TargetObject(), stump);
+    auto& autoUse = Find<AutoUseToolModel>();
+    int starts = 0;
+    autoUse.OnIsAutoUseToolChanged.Subscribe([&] {
+        if (autoUse.IsAutoUseTool) ++starts;
+    });
+    // The finger lands where the stump shows, on the touchpad behind the HUD.
+    const Vector3 screen = rig.camera->WorldToScreenPoint(stump->GetTransform().Position());
+    EventSystem::Down({screen.x, screen.y});
+    rig.engine.Step(1);
+    EventSystem::Up({screen.x, screen.y});
+    EXPECT_EQ(starts, 1) << "one tap, one hand-off";
+    EXPECT_EQ(autoUse.TargetObject(), stump);
 }

@@ -100,7 +100,7 @@ TEST(IslandsPlay, ATapOutOfReachDoesNothingAndAFullInventoryKeepsTheBaitWithOneW
     TapAt(engine, bait.GetTransform().Position() + Vector3{0, 0.15f, 0});
     EXPECT_EQ(warnings, 1);
     EXPECT_TRUE(point.GetSpawner()->IsSpawned()) << "the point still holds its bait";
-    EXPECT_EQ(point.SpawnedObject(), &bait.GetGameObject());
+    EXPECT_EQ(point.SpawnedObject(), bait.Root());
     EXPECT_FALSE(bait.IsCollected());
 }
 

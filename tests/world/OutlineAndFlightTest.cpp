@@ -39,9 +39,12 @@ struct OutlineRig {
         model->AddComponent<MeshRenderer>();
         Physics::SyncTransforms();
     }
+    // What the window draws: the picture's renderer carries the outline.
     static bool Outlined(GameObject& root) {
         const Outline* outline = root.Children()[1]->GetComponent<Outline>();
-        return outline && outline->Enabled();
+        const Renderer* renderer = root.Children()[1]->GetComponent<Renderer>();
+        EXPECT_EQ(renderer->Outlined(), outline && outline->Enabled()) << "the component and its renderer agree";
+        return renderer->Outlined();
     }
 };
 
@@ -81,6 +84,29 @@ TEST(Outlines, AtMostTwentyAreFoundAndADestroyedOneIsSkipped) {
     Object::Destroy(first);
     rig.engine.Step(2);  // the switch-off pass meets a destroyed collider
     EXPECT_EQ(rig.outlines->CollidersCount(), 20);
+}
+
+TEST(Outlines, AnOutlineLeavesTheMaterialAloneAndFollowsItsColourIndex) {
+    OutlineRig rig;
+    rig.Collectable(Vector3{1, 0, 0});
+    GameObject* bait = nullptr;
+    for (const auto& root : SceneManager::GetActiveScene()->Roots())
+        if (root->Name() == "Bait") bait = root.get();
+    auto* renderer = bait->Children()[1]->GetComponent<MeshRenderer>();
+    renderer->GetMaterial().SetColor({0.2f, 0.4f, 0.6f, 1});
+    rig.engine.Step(1);
+    ASSERT_TRUE(renderer->Outlined());
+    EXPECT_EQ(renderer->GetMaterial().GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1})) << "drawn around, not tinted";
+    auto* outline = bait->Children()[1]->GetComponent<Outline>();
+    struct Case {
+        int index;
+        int sameAs;
+    };
+    for (const Case c : {Case{1, 1}, Case{3, 0}, Case{-1, 2}}) {
+        outline->SetColor(c.index);
+        EXPECT_EQ(renderer->OutlineColor(), Outline::ColorOf(c.sameAs)) << c.index;
+    }
+    EXPECT_NE(Outline::ColorOf(0), Outline::ColorOf(1));
 }
 
 TEST(CollectFlight, ReachesItsTargetOnTimeAndCallsBackOnce) {

@@ -73,7 +73,7 @@ TEST(TakeItemPrompt, ShowsTheBaitWhileLookedAtWithinReachAndGoesWhenThePlayerLoo
     ASSERT_TRUE(views.IsShow(ViewConfigID::TakeItemConfig));
     auto& prompt = Find<TakeItemView>();
     EXPECT_EQ(prompt.TakeLabel()->GetText(), "Take");
-    const auto* item = bait.GetComponent<CollectableItem>()->ItemData().get();
+    const auto* item = bait.GetComponentInChildren<CollectableItem>()->ItemData().get();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(prompt.ItemLabel()->GetText(), item->Name());
 

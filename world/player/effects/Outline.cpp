@@ -7,10 +7,14 @@
 namespace game {
 
 namespace {
-// The outline colours by index; an index past the table wraps.
-constexpr std::array<engine::Color, 3> Palette{{{1, 0.95f, 0.55f, 1}, {0.55f, 0.9f, 1, 1}, {1, 0.55f, 0.45f, 1}}};
-constexpr float Strength = 0.45f;
+constexpr std::array<engine::Color, 3> Palette{{{1, 1, 1, 1}, {0.45f, 0.9f, 1, 1}, {1, 0.45f, 0.2f, 1}}};
 }  // namespace
+
+engine::Color Outline::ColorOf(int index) {
+    const auto count = static_cast<long long>(Palette.size());
+    const long long slot = ((static_cast<long long>(index) % count) + count) % count;
+    return Palette[static_cast<std::size_t>(slot)];
+}
 
 Renderer* Outline::Target() {
     if (!_renderer) _renderer.Reset(GetComponent<Renderer>());
@@ -18,31 +22,15 @@ Renderer* Outline::Target() {
 }
 
 void Outline::SetColor(int index) {
-    if (index == color) return;
-    Restore();
     color = index;
-    if (IsActiveAndEnabled()) Apply();
+    if (IsActiveAndEnabled()) Apply(true);
 }
 
-void Outline::OnEnable() { Apply(); }
-void Outline::OnDisable() { Restore(); }
+void Outline::OnEnable() { Apply(true); }
+void Outline::OnDisable() { Apply(false); }
 
-void Outline::Apply() {
-    Renderer* renderer = Target();
-    if (!renderer || _applied) return;
-    _original = renderer->GetMaterial().GetColor();
-    const std::size_t slot = static_cast<std::size_t>(color < 0 ? -color : color) % Palette.size();
-    const engine::Color& tint = Palette[slot];
-    renderer->GetMaterial().SetColor({_original.r + (tint.r - _original.r) * Strength,
-                                      _original.g + (tint.g - _original.g) * Strength,
-                                      _original.b + (tint.b - _original.b) * Strength, _original.a});
-    _applied = true;
-}
-
-void Outline::Restore() {
-    if (!_applied) return;
-    _applied = false;
-    if (Renderer* renderer = _renderer.Get()) renderer->GetMaterial().SetColor(_original);
+void Outline::Apply(bool outlined) {
+    if (Renderer* renderer = Target()) renderer->SetOutline(outlined, ColorOf(color));
 }
 
 REGISTER_COMPONENT(game::Outline)

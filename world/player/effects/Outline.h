@@ -1,7 +1,6 @@
 #pragma once
-// The highlight of one renderer: a colour index and an enabled flag. While enabled it
-// lightens its renderer's material toward the colour of its index (what the window shows
-// of an outline) and gives the material back when switched off.
+// The outline of one renderer: a colour index and an enabled flag. While enabled, its
+// renderer is drawn with an outline of the index's colour around its visible edge.
 #include "core/Game.h"
 #include "engine/render/Renderer.h"
 
@@ -14,19 +13,18 @@ public:
 
     int Color() const { return color; }
     void SetColor(int index);
-    // The renderer it highlights: the first one on its object.
+    // The renderer it outlines: the first one on its object.
     Renderer* Target();
+    // The colour an index stands for; an index past the palette wraps.
+    static engine::Color ColorOf(int index);
 
     FIELDS(Outline, color)
 
 private:
-    void Apply();
-    void Restore();
+    void Apply(bool outlined);
 
     int color = 0;
     Handle<Renderer> _renderer;
-    engine::Color _original{1, 1, 1, 1};
-    bool _applied = false;
 };
 
 }  // namespace game
