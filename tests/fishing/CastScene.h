@@ -46,6 +46,8 @@ struct CastScene {
     explicit CastScene(TestEngine& engine, float shoreYaw = 0, bool onShore = true, float playerYaw = 0) : engine(engine) {
         LoadFishingScene(CastWorld(shoreYaw));
         engine.Step(2);
+        // These tests hand the player its items themselves.
+        Model<ControllersSystem>().Deactivation(ControllerID::ToolSelectionController);
         Hub().GetTransform().SetPosition(onShore ? Vector3{0, 0.05f, 0} : Vector3{0, 0.05f, -2.9f});
         Hub().GetTransform().SetRotation(Quaternion(glm::radians(Vector3{0, playerYaw, 0})));
         Look(0);

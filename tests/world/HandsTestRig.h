@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/audio/AudioSystem.h"
+#include "core/controllers/ControllersSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Shapes.h"
 #include "inventory/data/ToolItemData.h"
@@ -52,6 +53,8 @@ struct HandsRig {
 
     HandsRig() {
         LoadGameScene(engine);
+        // The rig hands the player its items itself.
+        Find<ControllersSystem>().Deactivation(ControllerID::ToolSelectionController);
         hub = &Hub();
         hands = &Find<FPManager>();
         camera = Find<WorldCameraModel>().WorldCamera();
