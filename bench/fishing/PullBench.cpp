@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BenchScene.h"
+#include "core/storage/StorageModel.h"
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
 #include "engine/scene/SceneManager.h"
@@ -46,8 +47,9 @@ engine::EngineOptions Options(bool headless) {
     o.headless = headless;
     o.screenWidth = 1280;
     o.screenHeight = 720;
-    o.persistentDataPath = std::filesystem::temp_directory_path() / "fg-bench-pull";
-    std::filesystem::remove_all(o.persistentDataPath);
+    o.persistentDataPath = std::filesystem::temp_directory_path() / (headless ? "fg-bench-pull" : "fg-bench-pull-window");
+    std::error_code ignored;
+    std::filesystem::remove_all(o.persistentDataPath, ignored);
     std::filesystem::create_directories(o.persistentDataPath);
     return o;
 }
@@ -108,7 +110,12 @@ struct HeadlessPull : PullScene {
         Step();
         Prepare();
     }
-    ~HeadlessPull() { std::filesystem::remove_all(options.persistentDataPath); }
+    ~HeadlessPull() {
+        // The storage's writer thread finishes before its folder goes.
+        if (auto* storage = Find<StorageModel>()) storage->WaitUntilWritten();
+        std::error_code ignored;
+        std::filesystem::remove_all(options.persistentDataPath, ignored);
+    }
     void Step() { engine.Step(FrameTime); }
 };
 
@@ -209,7 +216,8 @@ void RenderFrames(benchmark::State& state, bool pulling) {
         state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
     }
     engine.Shutdown();
-    std::filesystem::remove_all(options.persistentDataPath);
+    std::error_code ignored;
+    std::filesystem::remove_all(options.persistentDataPath, ignored);
 }
 
 }  // namespace
