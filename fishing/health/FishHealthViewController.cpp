@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "fishing/rod/FishingFloat.h"
 
 namespace game {
 
@@ -12,7 +14,11 @@ float FishHealthViewController::HealthShare(int health, int fullHealth) {
     return static_cast<float>(health) / static_cast<float>(fullHealth);
 }
 
-Transform* FishHealthViewController::FindFloatPivot() { return nullptr; }
+// The float's drag effect, where the hooked fish pulls the line; none without a float.
+Transform* FishHealthViewController::FindFloatPivot() {
+    FishingFloat* fishingFloat = SceneManager::FindObjectOfType<FishingFloat>();
+    return fishingFloat ? fishingFloat->FishHealthPivot() : nullptr;
+}
 
 void FishHealthViewController::Show() {
     _subscriptions.Clear();
