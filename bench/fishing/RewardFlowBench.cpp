@@ -68,8 +68,9 @@ struct CatchBench {
         engine.Step(1.0f / 60);
     }
     ~CatchBench() {
-        if (auto* storage = Find<StorageModel>()) storage->WaitUntilWritten();
-        std::filesystem::remove_all(options.persistentDataPath);
+        if (auto* storage = Find<StorageModel>()) storage->WaitUntilWritten(std::chrono::seconds(10));
+        std::error_code ignored;
+        std::filesystem::remove_all(options.persistentDataPath, ignored);
     }
 
     // One catch, from the success event to the saved hand-over.
@@ -95,9 +96,15 @@ struct CatchBench {
 // Budget: 1 ms of work for one catch, besides the disk.
 static void BM_RewardFlowOfOneCatch(benchmark::State& state) {
     CatchBench bench;
+    auto* storage = Find<StorageModel>();
     for (auto _ : state) {
         bench.Land();
         if (Find<RewardFlowModel>()->RewardFlowActive()) state.SkipWithError("the flow did not end");
+        // The disk is not the budget's: the writer catches up between catches, as it does in
+        // play, where catches are many seconds apart.
+        state.PauseTiming();
+        storage->WaitUntilWritten(std::chrono::seconds(10));
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_RewardFlowOfOneCatch)->Unit(benchmark::kMicrosecond);

@@ -35,6 +35,7 @@ public:
     Color ZeroIconColor() const { return zeroIconColor; }
     Color NormalTextColor() const { return normalTextColor; }
     Color ZeroTextColor() const { return zeroTextColor; }
+    Image* BoosterIcon() const { return boosterIcon.Get(); }
     Image* CooldownImage() const { return cooldownImage.Get(); }
     Text* CountText() const { return countText.Get(); }
     GameObject* Highlight() const { return highlight.Get(); }

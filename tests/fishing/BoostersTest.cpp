@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioSystem.h"
+#include "engine/render/Screen.h"
 
 #include "core/views/ViewsSystem.h"
 #include "fishing/FishingModel.h"
@@ -12,6 +13,7 @@
 #include "inventory/currency/PearlsModel.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/models/BoostersModel.h"
+#include "services/localization/LocalizationModel.h"
 #include "services/store/StoreViewModel.h"
 #include "tests/fishing/FishingScene.h"
 
@@ -141,4 +143,59 @@ TEST(Boosters, TheAddButtonBuysOneForPearlsAndNeverChargesWithoutRoom) {
     EXPECT_EQ(scene.Owned(), full);
     EXPECT_EQ(pearls.Pearls(), 50);
     EXPECT_EQ(clicks, 3) << "every press of the add button clicks, bought or not";
+}
+
+namespace {
+
+Rect ScreenRectOf(Component* component) {
+    auto* rect = component ? dynamic_cast<RectTransform*>(&component->GetTransform()) : nullptr;
+    return rect ? rect->WorldRect() : Rect{};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.XMin() >= outer.XMin() && inner.YMin() >= outer.YMin() && inner.XMax() <= outer.XMax() &&
+           inner.YMax() <= outer.YMax();
+}
+
+}  // namespace
+
+TEST(Boosters, TheCountKeepsOffTheIconAndTheAddButtonStaysOnScreenAtBothSizesInEveryLanguage) {
+    TestEngine engine;
+    BoosterScene scene(engine);
+    Text* count = scene.view->CountText();
+    Image* icon = scene.view->BoosterIcon();
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(icon, nullptr);
+    int left = 0;
+    Model<BoostersModel>().TryAddBooster(BoosterID::Pistol, 98, left);  // two digits
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(720, 1560)}) {
+        Screen::SetResolution(width, height);
+        for (const bool fishing : {false, true}) {
+            scene.view->SetFishigViewSize(fishing);
+            engine.Step(1);
+            const std::string where = std::to_string(width) + "x" + std::to_string(height) + (fishing ? " fishing" : "");
+            const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+            EXPECT_FALSE(Overlap(ScreenRectOf(count), ScreenRectOf(icon))) << where;
+            EXPECT_LE(count->PreferredWidth(), dynamic_cast<RectTransform&>(count->GetTransform()).Size().x) << where;
+            EXPECT_TRUE(Inside(ScreenRectOf(count), screen)) << where;
+            for (const LocalizationLanguageID language : EnumsHelper::GetValues<LocalizationLanguageID>()) {
+                if (language == LocalizationLanguageID::None) continue;
+                Model<LocalizationModel>().SetLanguage(language);
+                Model<BoostersModel>().TryAddBooster(BoosterID::Pistol, 1, left);  // the button writes its texts again
+                scene.view->SetAddButtonActive(true);
+                engine.Step(1);
+                Button* add = scene.view->AddButton();
+                ASSERT_NE(add, nullptr);
+                EXPECT_TRUE(Inside(ScreenRectOf(add), screen)) << where << " " << EnumToString(language);
+                Text* label = add->GetGameObject().GetComponentInChildren<Text>();
+                ASSERT_NE(label, nullptr);
+                EXPECT_LE(label->PreferredWidth(), dynamic_cast<RectTransform&>(label->GetTransform()).Size().x)
+                    << where << " " << EnumToString(language) << ": " << label->GetText();
+            }
+        }
+    }
 }

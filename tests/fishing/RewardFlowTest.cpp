@@ -264,3 +264,21 @@ TEST(RewardFlow, TheModeSwitchSkipsTheFlowButStillRecordsTheCatch) {
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(Model<FishingStatisticModel>().FishWasCatched("3"));
 }
+
+TEST(RewardFlow, AKillRightAfterTheHandOverKeepsTheFishAndTheRodsExperienceTogether) {
+    TestEngine engine;
+    FlowScene scene(engine);
+    auto& rods = Model<FishingRodsModel>();
+    const int experience = rods.RodExpirience(), cards = rods.RodCards();
+    scene.Hook(FishID::Fish3, 1200);
+    Model<GivingFishModel>().GiveFish();
+    ASSERT_EQ(FishOwned("3"), 1);
+    const auto gained = std::pair(rods.RodExpirience(), rods.RodCards());
+    ASSERT_NE(gained, std::pair(experience, cards));
+    // Killed before any autosave.
+    engine.WaitForSaves();
+    LoadFishingScene(Json::array(), "FishingSceneAgain");
+    engine.Step(1);
+    EXPECT_EQ(FishOwned("3"), 1);
+    EXPECT_EQ(std::pair(Model<FishingRodsModel>().RodExpirience(), Model<FishingRodsModel>().RodCards()), gained);
+}
