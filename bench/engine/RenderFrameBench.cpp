@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "bench/BenchScene.h"
@@ -26,8 +29,13 @@ namespace {
 void BM_RenderMainScene(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // A fresh save folder: the player starts at the spawn, whatever an earlier run saved.
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("fishing-game-render-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saves);
     EngineOptions options;
     options.dataRoot = FG_DATA_DIR;
+    options.persistentDataPath = saves;
     options.headless = false;
     options.screenWidth = 1280;
     options.screenHeight = 720;
@@ -81,6 +89,8 @@ void BM_RenderMainScene(benchmark::State& state) {
     }
     state.counters["meshes"] = window.World().LastStats().meshes;
     engine.Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(saves, ignored);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ class Terrain;
 
 // Draws the world as the render state holds it: every enabled camera in depth
 // order (cameras with a target texture first), each clearing as its flags say,
-// the sky, the mesh renderers it sees (opaque ones, then transparent ones far
-// to near) lit by the sun and the ambient gradient under fog, then lines and
-// particles. Each shape is uploaded once; lines and particles share one
+// the sky, the terrains and then the mesh renderers it sees (opaque ones, then
+// transparent ones far to near) lit by the sun and the ambient gradient under
+// fog, then lines and particles. Each shape is uploaded once; lines and particles share one
 // streamed buffer per camera.
 class WorldRenderer {
 public:
