@@ -54,7 +54,8 @@ TEST(FishingFloat, LandingSplashesSoundsAndRisesFromTheDive) {
     scene.Cast();
     EXPECT_TRUE(scene.Float().StartFishingEffect()->ActiveSelf());
     EXPECT_EQ(played, std::vector<AudioID>{AudioID::WaterSplash});
-    EXPECT_EQ(scene.Float().GetTransform().Position(), scene.Fishing().fishingPoint());
+    // It hangs under the moving rod, so its world position is exact only to rounding.
+    EXPECT_LT(glm::distance(scene.Float().GetTransform().Position(), scene.Fishing().fishingPoint()), 1e-4f);
     const float dive = scene.Float().DivePosition().y;
     EXPECT_NEAR(Visual(scene).LocalPosition().y, dive, 0.02f) << "it lands under water";
     engine.Step(90);
