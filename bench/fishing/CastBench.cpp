@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "bench/BenchScene.h"
 #include "core/controllers/ControllersSystem.h"
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
@@ -28,23 +29,11 @@ using namespace game;
 
 namespace {
 
-struct QuietLog {
-    engine::Log::Sink previous = engine::Log::SetSink([](const engine::LogEntry&) {});
-    ~QuietLog() { engine::Log::SetSink(std::move(previous)); }
-};
+using bench::DropUnknownComponents;
+
+using bench::QuietLog;
 
 // The executable's own components are not in this binary.
-void DropUnknownComponents(engine::Json& object) {
-    if (object.contains("components")) {
-        engine::Json kept = engine::Json::array();
-        for (const auto& component : object["components"])
-            if (engine::ComponentRegistry::Find(component.value("type", ""))) kept.push_back(component);
-        object["components"] = kept;
-    }
-    if (object.contains("children"))
-        for (auto& child : object["children"]) DropUnknownComponents(child);
-}
-
 template <class T>
 T* Find() {
     return engine::SceneManager::FindObjectOfType<T>();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "bench/BenchScene.h"
 #include "core/injection/InjectionSystem.h"
 #include "core/storage/StorageModel.h"
 #include "engine/Engine.h"
@@ -27,10 +28,7 @@ using namespace game;
 
 namespace {
 
-struct QuietLog {
-    engine::Log::Sink previous = engine::Log::SetSink([](const engine::LogEntry&) {});
-    ~QuietLog() { engine::Log::SetSink(std::move(previous)); }
-};
+using bench::QuietLog;
 
 template <class T>
 T* Find() {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -24,16 +25,7 @@ using namespace engine;
 
 namespace {
 
-void DropUnknownComponents(Json& object) {
-    if (object.contains("components")) {
-        Json kept = Json::array();
-        for (const Json& component : object["components"])
-            if (ComponentRegistry::Find(component.value("type", ""))) kept.push_back(component);
-        object["components"] = kept;
-    }
-    if (object.contains("children"))
-        for (Json& child : object["children"]) DropUnknownComponents(child);
-}
+using bench::DropUnknownComponents;
 
 void BM_RenderMainScene_Pull(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchScene.h"
 #include "engine/Engine.h"
 #include "engine/app/Log.h"
 #include "engine/physics/Physics.h"
@@ -24,10 +25,7 @@ using namespace game;
 
 namespace {
 
-struct QuietLog {
-    engine::Log::Sink previous = engine::Log::SetSink([](const engine::LogEntry&) {});
-    ~QuietLog() { engine::Log::SetSink(std::move(previous)); }
-};
+using bench::QuietLog;
 
 std::string Box(const std::string& name, float x, float z, const std::string& layer, const std::string& extra) {
     return R"({ "name": ")" + name + R"(", "layer": ")" + layer + R"(", "transform": { "position": [)" +

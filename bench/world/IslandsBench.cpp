@@ -8,6 +8,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "bench/BenchScene.h"
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
 #include "engine/serialization/Json.h"
@@ -18,16 +19,7 @@ using namespace engine;
 
 namespace {
 
-void DropUnknownComponents(Json& object) {
-    if (object.contains("components")) {
-        Json kept = Json::array();
-        for (const Json& component : object["components"])
-            if (ComponentRegistry::Find(component.value("type", ""))) kept.push_back(component);
-        object["components"] = kept;
-    }
-    if (object.contains("children"))
-        for (Json& child : object["children"]) DropUnknownComponents(child);
-}
+using bench::DropUnknownComponents;
 
 Json MainScene() {
     Json scene = Assets::LoadJson("scenes/GameScene.json");
