@@ -101,6 +101,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Parent() ? Vector3(glm::length(Vector3(LocalToWorldMatrix()[0])), glm::length(Vector3(LocalToWorldMatrix()[1])),
                            glm::length(Vector3(LocalToWorldMatrix()[2])))
                  : _localScale;
+    OnParentChanging(parent);
     Scene* scene = self.GetScene();
     self.SetParentInternal(parent ? &parent->GetGameObject() : nullptr, parent ? nullptr : scene);
     if (worldPositionStays) {

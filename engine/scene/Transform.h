@@ -89,7 +89,9 @@ public:
 
 protected:
     void Touch() { _changeStamp = ++changeCounter; }
-    // Called after the parent changed, so layout-aware subclasses can react.
+    // Called just before the parent becomes newParent, then after the change, so layout-aware
+    // subclasses can react.
+    virtual void OnParentChanging(const Transform* /*newParent*/) {}
     virtual void OnParentChanged() {}
     // Called before a change to this transform or its object, when _reportsChanges is set.
     virtual void OnChanged() {}

@@ -133,14 +133,34 @@ Rect RectTransform::WorldRect() {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+namespace {
+bool HasRect(const Transform* transform) { return transform && (UiKindOf(*transform) & kUiRectTransform); }
+}  // namespace
+
+void RectTransform::OnParentChanging(const Transform* newParent) {
+    if (HasRect(Parent()) && !HasRect(newParent)) _parked = Parked{_anchoredPosition, LocalScale(), LocalRotation()};
+}
+
 void RectTransform::OnParentChanged() {
-    // The re-parenting wrote the local position it wanted (world kept or local kept):
-    // that placement becomes the anchored position under the new parent. Its place in
-    // draw order lapses: it is drawn again with its new parent.
+    // Its place in draw order lapses: it is drawn again with its new parent.
     _canvasSlot.walk = 0;
     CanvasChanges::Mark(*this);
-    const Vector3 local = LocalPosition();
     const Rect parent = ParentRect();
+    if (_parked && HasRect(Parent())) {
+        // Back on a canvas from outside any: it is placed by its anchoring again, as it was when it
+        // left. Off the canvas its world placement meant nothing, and the canvas may have changed
+        // meanwhile (a new screen size moves the corners and the scale).
+        _anchoredPosition = _parked->anchoredPosition;
+        SetLocalScale(_parked->localScale);
+        SetLocalRotation(_parked->localRotation);
+        _parked.reset();
+        ApplyPosition(parent);
+        SyncChildren();
+        return;
+    }
+    // Otherwise the re-parenting wrote the local position it wanted (world kept or local kept):
+    // that placement becomes the anchored position under the new parent.
+    const Vector3 local = LocalPosition();
     const Vector2 anchorPoint = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
     _anchorOffset = parent.Min() + parent.Size() * anchorPoint;
     _anchoredPosition = Vector2(local.x, local.y) - _anchorOffset;

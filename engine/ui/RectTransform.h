@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <array>
 #include <cstdint>
 
@@ -69,6 +70,7 @@ public:
     FIELDS(RectTransform, _anchorMin, _anchorMax, _anchoredPosition, _sizeDelta, _pivot)
 
 protected:
+    void OnParentChanging(const Transform* newParent) override;
     void OnParentChanged() override;
     void OnChanged() override;
 
@@ -89,6 +91,14 @@ private:
     Vector2 _writtenLocal{0, 0};       // what the last sync wrote
     Vector2 _anchorOffset{0, 0};       // the anchor point in the parent's space at that sync
     CanvasSlot _canvasSlot;
+    // Its placement on the last rectangle it left for a parent without one (a pool of hidden
+    // widgets): it comes back to a rectangle placed by that again.
+    struct Parked {
+        Vector2 anchoredPosition{0, 0};
+        Vector3 localScale{1, 1, 1};
+        Quaternion localRotation{1, 0, 0, 0};
+    };
+    std::optional<Parked> _parked;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -93,6 +94,41 @@ TEST(UiRectTransform, ReparentingKeepsTheWorldPlacementOrTheLocalOneAsAsked) {
 
     item->GetTransform().SetParent(&left->GetTransform(), false);
     ExpectRect(RectOf(item).WorldRect(), {-990, -180, 50, 50}, "local kept");
+}
+
+// A widget parked off the canvas (as hidden views are pooled) keeps its anchoring: when it comes
+// back after the screen changed size, a button of the lower-right corner sits in the new corner at
+// the canvas's new scale, not where the old screen had it.
+TEST(UiRectTransform, AWidgetParkedOffTheCanvasComesBackAnchoredAfterTheScreenChanges) {
+    TestEngine test;
+    test.EmptyScene();
+    GameObject* canvas = MakeCanvas();
+    GameObject* layer = MakeElement("Layer", canvas, 0, 0, 0, 0, false);
+    RectOf(layer).SetAnchors({0, 0}, {1, 1});
+    GameObject* button = MakeElement("Button", layer, 0, 0, 200, 100);
+    RectOf(button).SetAnchors({1, 0}, {1, 0});
+    RectOf(button).SetPivot({1, 0});
+    RectOf(button).SetAnchoredPosition({-40, 30});
+    GameObject* pool = GameObject::Create("Pool", std::make_unique<Transform>(), nullptr);
+    test.Step();
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{1560, 720}, Case{1024, 768}, Case{1920, 1080}, Case{1280, 720}}) {
+        const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
+        button->GetTransform().SetParent(&pool->GetTransform(), true);
+        Screen::NotifySize(c.width, c.height);
+        test.Step();
+        button->GetTransform().SetParent(&layer->GetTransform(), true);
+        test.Step();
+        const float scale = canvas->GetComponent<Canvas>()->ScaleFactor();
+        const Rect rect = RectOf(button).WorldRect();
+        EXPECT_NEAR(rect.XMax(), c.width - 40 * scale, 0.5f) << where;
+        EXPECT_NEAR(rect.YMin(), 30 * scale, 0.5f) << where;
+        EXPECT_NEAR(rect.width, 200 * scale, 0.5f) << where;
+        EXPECT_NEAR(rect.height, 100 * scale, 0.5f) << where;
+        EXPECT_EQ(RectOf(button).AnchoredPosition(), Vector2(-40, 30)) << where;
+    }
 }
 
 TEST(UiCanvas, ScalesFromTheReferenceResolution) {
