@@ -145,10 +145,10 @@ TEST(UiChangeTracking, ANewScreenSizeRefitsTheCanvas) {
     RectOf(full).SetSizeDelta({0, 0});
     test.Step();
     EXPECT_EQ(ItemOf(full)->bounds.width, 1920);
-    Screen::NotifySize(720, 1560);
+    Screen::NotifySize(1560, 720);  // a phone held sideways
     test.Step();
-    EXPECT_EQ(ItemOf(full)->bounds.width, 720);
-    EXPECT_EQ(ItemOf(full)->bounds.height, 1560);
+    EXPECT_EQ(ItemOf(full)->bounds.width, 1560);
+    EXPECT_EQ(ItemOf(full)->bounds.height, 720);
 }
 
 TEST(UiChangeTracking, AHiddenSubtreeIsNotHit) {

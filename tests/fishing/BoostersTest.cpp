@@ -163,7 +163,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
-TEST(Boosters, TheCountKeepsOffTheIconAndTheAddButtonStaysOnScreenAtBothSizesInEveryLanguage) {
+TEST(Boosters, TheCountKeepsOffTheIconAndTheAddButtonStaysOnScreenAtEverySizeInEveryLanguage) {
     TestEngine engine;
     BoosterScene scene(engine);
     Text* count = scene.view->CountText();
@@ -172,7 +172,7 @@ TEST(Boosters, TheCountKeepsOffTheIconAndTheAddButtonStaysOnScreenAtBothSizesInE
     ASSERT_NE(icon, nullptr);
     int left = 0;
     Model<BoostersModel>().TryAddBooster(BoosterID::Pistol, 98, left);  // two digits
-    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(720, 1560)}) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1560, 720), std::pair(1024, 768)}) {
         Screen::SetResolution(width, height);
         for (const bool fishing : {false, true}) {
             scene.view->SetFishigViewSize(fishing);

@@ -267,10 +267,10 @@ TEST(Islands, FromEveryShoreTheEyeReachesItsWaterOverTheGround) {
     }
 }
 
-// A new player sees where to go: from the spawn, on a wide screen and on a phone held upright,
-// some zone board stands in the picture with nothing in front of it.
-TEST(Islands, FromTheSpawnABoardIsInViewOnAWideAndAnUprightScreen) {
-    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{720, 1560}}) {
+// A new player sees where to go: from the spawn, on a wide window, a phone held sideways and a
+// tablet, some zone board stands in the picture with nothing in front of it.
+TEST(Islands, FromTheSpawnABoardIsInViewOnEveryLandscapeScreen) {
+    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{1560, 720}, Vector2{1024, 768}}) {
         TestEngine engine;
         playertest::LoadGameScene(engine);
         Camera& camera = *Find<WorldCameraModel>().WorldCamera();

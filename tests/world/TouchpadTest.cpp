@@ -21,8 +21,8 @@ struct TouchpadScene {
     float Yaw() { return Hub().GetTransform().EulerAngles().y; }
     Transform& Camera() { return Find<WorldCameraModel>().WorldCamera()->GetTransform(); }
     // A drag of dx pixels across the middle of the screen, away from the joystick.
-    void Drag(float dx, float dy, int pointer = 0) {
-        const Vector2 from{1400, 600};
+    void Drag(float dx, float dy, int pointer = 0) { Drag(dx, dy, Vector2{1400, 600}, pointer); }
+    void Drag(float dx, float dy, Vector2 from, int pointer = 0) {
         EventSystem::Down(from, pointer);
         EventSystem::Move(from + Vector2{dx, dy}, pointer);
     }
@@ -42,13 +42,22 @@ TEST(Touchpad, SensitivityRunsBetweenItsTwoValues) {
     }
 }
 
+// Across and up the screen alike: a drag is measured against 1920 x 1080 whatever the screen,
+// so the phone held sideways and the tablet turn the view as far for the same share of a swipe.
 TEST(Touchpad, ADragIsMeasuredOnA1920By1080Screen) {
-    for (int width : {1920, 960}) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{1920, 1080}, Case{960, 540}, Case{1560, 720}, Case{1024, 768}}) {
         TouchpadScene scene;
-        Screen::SetResolution(width, width * 9 / 16);
-        scene.Drag(100, 0);
-        const float expected = 1920.0f / static_cast<float>(width) * 100 * scene.touchpad->Sensivity();
-        EXPECT_NEAR(scene.touchpad->Axes.x, expected, 1e-3f) << width;
+        Screen::SetResolution(c.width, c.height);
+        scene.engine.Step(1);
+        scene.Drag(100, 60, Vector2{c.width * 0.7f, c.height * 0.55f});
+        const float sensitivity = scene.touchpad->Sensivity();
+        EXPECT_NEAR(scene.touchpad->Axes.x, 1920.0f / static_cast<float>(c.width) * 100 * sensitivity, 1e-3f)
+            << c.width << "x" << c.height;
+        EXPECT_NEAR(std::abs(scene.touchpad->Axes.y), 1080.0f / static_cast<float>(c.height) * 60 * sensitivity, 1e-3f)
+            << c.width << "x" << c.height;
     }
 }
 

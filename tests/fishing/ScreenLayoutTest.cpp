@@ -1,0 +1,250 @@
+// Every view of the game on the landscape screens it is played on: a 16:9 window, a 19.5:9
+// phone whose camera cut-outs and home bar leave a smaller safe area, and a 4:3 tablet. The
+// views a player sees together stay inside the safe area, keep off each other, and every text
+// fits its place in every language.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/views/ViewsSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "fishing/card/FishInfoData.h"
+#include "fishing/GivingFishModel.h"
+#include "inventory/collectables/TakeItemView.h"
+#include "inventory/data/ItemDbModel.h"
+#include "inventory/items/FishSavableData.h"
+#include "inventory/lootbox/LootBoxControllerData.h"
+#include "inventory/zones/ZoneUnlockViewModel.h"
+#include "inventory/zones/ZonesModel.h"
+#include "services/localization/LocalizationModel.h"
+#include "tests/world/PlayerTestScene.h"
+
+using namespace game;
+using playertest::Find;
+
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+    Rect safeArea;  // empty: the whole screen
+};
+
+// 1560 x 720 is a 1080 x 2340 phone held sideways at the middle preset's resolution; its
+// safe area keeps clear of a cut-out on either side (the phone may be turned either way) and
+// of the home bar along the bottom.
+const ScreenCase Screens[] = {
+    {"1280x720", 1280, 720, {}},
+    {"1560x720 phone", 1560, 720, {66, 24, 1560 - 2 * 66, 720 - 24}},
+    {"1024x768 tablet", 1024, 768, {}},
+};
+
+// A view as a player meets it: its configuration and the data its controller needs.
+struct Shown {
+    ViewConfigID id;
+    std::shared_ptr<IDataViewController> data;
+};
+
+InventoryItemPtr AFish() {
+    auto data = Find<ItemDbModel>().GetFishData(FishID::Fish8);
+    auto item = std::make_shared<InventoryItem>(data);
+    FishSavableData(item).SetWeight(12345);
+    return item;
+}
+
+// The moments of play and the views that share the screen in each.
+struct Moment {
+    const char* name;
+    std::vector<Shown> views;
+};
+
+std::vector<Moment> Moments() {
+    const auto bait = Find<ItemDbModel>().GetBaitDataBase().Datas().front();
+    const auto fish = AFish();
+    Find<GivingFishModel>().SetFishToGive(fish, fish->GetItemData<FishItemData>());
+    const int price = Find<ZonesModel>().GetZoneData(ZoneID::Boat)->coinsPrice;
+    return {
+        {"walking on a shore",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::FishingInit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr}}},
+        {"looking at a bait",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::PickupCursorConfig, nullptr},
+          {ViewConfigID::TakeItemConfig, std::make_shared<TakeItemData>(bait, Handle<GameObject>{})},
+          {ViewConfigID::FishingInit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr}}},
+        {"a bite",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::FishingBiting, nullptr},
+          {ViewConfigID::MiniGameExit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr}}},
+        {"a tension pull",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::FishingPulling, nullptr},
+          {ViewConfigID::FishHealth, nullptr},
+          {ViewConfigID::MiniGameExit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr}}},
+        {"a slider pull",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::FishingCraftPull, nullptr},
+          {ViewConfigID::FishHealth, nullptr},
+          {ViewConfigID::MiniGameExit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr}}},
+        {"a landed fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(true, fish, true, true)}}},
+        {"a lost fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(false, fish, false, false)}}},
+        {"the journal", {{ViewConfigID::FishJournalConfig, nullptr}}},
+        {"a zone for sale", {{ViewConfigID::ZoneUnlockConfig, std::make_shared<ZoneUnlockViewData>(ZoneID::Boat, price)}}},
+        {"a lootbox", {{ViewConfigID::LootBoxConfig, std::make_shared<LootBoxViewControllerData>(RewardList{}, TierType::tier1)}}},
+    };
+}
+
+RectTransform* RectOf(Component& component) { return dynamic_cast<RectTransform*>(&component.GetTransform()); }
+
+struct Piece {
+    std::string path;
+    Rect rect;
+    bool covering;  // over the whole safe area: a window's backdrop or the touch surface behind the HUD
+};
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 0.5f;
+    return inner.XMin() >= outer.XMin() - slack && inner.YMin() >= outer.YMin() - slack &&
+           inner.XMax() <= outer.XMax() + slack && inner.YMax() <= outer.YMax() + slack;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.XMin() < b.XMax() - 0.5f && b.XMin() < a.XMax() - 0.5f && a.YMin() < b.YMax() - 0.5f &&
+           b.YMin() < a.YMax() - 0.5f;
+}
+
+std::string Describe(const Rect& r) {
+    return "[" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+           std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + "]";
+}
+
+// What a view draws or takes touches on: its shown graphics, in screen pixels.
+std::vector<Piece> PiecesOf(GameObject& view, const Rect& safe) {
+    std::vector<Piece> pieces;
+    for (Graphic* graphic : view.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->GetGameObject().ActiveInHierarchy() || !graphic->Enabled()) continue;
+        RectTransform* rect = RectOf(*graphic);
+        if (!rect) continue;
+        const Rect world = rect->WorldRect();
+        if (!(world.width > 0) || !(world.height > 0)) continue;
+        pieces.push_back({graphic->GetGameObject().Path(), world, Inside(safe, world)});
+    }
+    return pieces;
+}
+
+GameObject& ObjectOf(IView* view) { return dynamic_cast<Component&>(*view).GetGameObject(); }
+
+class ScreenLayout : public ::testing::Test {
+protected:
+    TestEngine engine;
+    void SetUp() override { playertest::LoadGameScene(engine); }
+    void TearDown() override { Screen::SetSafeArea({}); }
+
+    void UseScreen(const ScreenCase& screen) {
+        Screen::SetResolution(screen.width, screen.height);
+        Screen::SetSafeArea(screen.safeArea);
+        engine.Step(1);
+    }
+    static Rect SafeOf(const ScreenCase& screen) {
+        return screen.safeArea.width > 0 ? screen.safeArea
+                                         : Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    }
+    // Shows a moment's views over an emptied screen; null when one did not come up.
+    std::vector<IView*> ShowMoment(const Moment& moment) {
+        auto& views = Find<ViewsSystem>();
+        views.HideAll();
+        engine.Step(1);
+        std::vector<IView*> shown;
+        for (const Shown& view : moment.views) shown.push_back(views.Show(view.id, view.data));
+        engine.Step(30);  // appearing tweens and animators settle
+        return shown;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenLayout, EveryViewStaysInsideTheSafeAreaAtEachScreen) {
+    for (const ScreenCase& screen : Screens) {
+        UseScreen(screen);
+        for (const Moment& moment : Moments()) {
+            const std::vector<IView*> shown = ShowMoment(moment);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                ASSERT_NE(shown[i], nullptr) << moment.name << ": " << EnumToString(moment.views[i].id);
+                for (const Piece& piece : PiecesOf(ObjectOf(shown[i]), SafeOf(screen))) {
+                    if (piece.covering) continue;
+                    EXPECT_TRUE(Inside(piece.rect, SafeOf(screen)))
+                        << screen.name << ", " << moment.name << ": " << piece.path << " " << Describe(piece.rect);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ScreenLayout, TheViewsShownTogetherKeepOffEachOtherAtEachScreen) {
+    for (const ScreenCase& screen : Screens) {
+        UseScreen(screen);
+        for (const Moment& moment : Moments()) {
+            const std::vector<IView*> shown = ShowMoment(moment);
+            std::vector<std::vector<Piece>> pieces;
+            for (IView* view : shown) {
+                ASSERT_NE(view, nullptr) << moment.name;
+                pieces.push_back(PiecesOf(ObjectOf(view), SafeOf(screen)));
+            }
+            for (std::size_t a = 0; a < pieces.size(); ++a)
+                for (std::size_t b = a + 1; b < pieces.size(); ++b)
+                    for (const Piece& one : pieces[a])
+                        for (const Piece& other : pieces[b])
+                            if (!one.covering && !other.covering) {
+                                EXPECT_FALSE(Overlap(one.rect, other.rect))
+                                    << screen.name << ", " << moment.name << ": " << one.path << " "
+                                    << Describe(one.rect) << " covers " << other.path << " " << Describe(other.rect);
+                            }
+        }
+    }
+}
+
+TEST_F(ScreenLayout, EveryTextFitsItsPlaceInEveryLanguageAtEachScreen) {
+    for (const ScreenCase& screen : Screens) {
+        UseScreen(screen);
+        for (const LocalizationLanguageID language : EnumsHelper::GetValues<LocalizationLanguageID>()) {
+            if (language == LocalizationLanguageID::None) continue;
+            Find<LocalizationModel>().SetLanguage(language);
+            for (const Moment& moment : Moments()) {
+                for (IView* view : ShowMoment(moment)) {
+                    ASSERT_NE(view, nullptr) << moment.name;
+                    for (Text* text : ObjectOf(view).GetComponentsInChildren<Text>()) {
+                        if (!text->GetGameObject().ActiveInHierarchy() || text->VisibleText().empty()) continue;
+                        const Vector2 size = RectOf(*text)->Size();
+                        EXPECT_LE(text->PreferredWidth(), size.x + 0.5f)
+                            << screen.name << ", " << moment.name << ", " << EnumToString(language) << ": "
+                            << text->GetGameObject().Path() << " \"" << text->GetText() << "\"";
+                        EXPECT_LE(text->PreferredHeight(), size.y + 0.5f)
+                            << screen.name << ", " << moment.name << ", " << EnumToString(language) << ": "
+                            << text->GetGameObject().Path() << " \"" << text->GetText() << "\" is too tall";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Every layer keeps its views clear of cut-outs and the home bar, so every view, built or not,
+// has the safe area applied.
+TEST_F(ScreenLayout, EveryViewHasTheSafeAreaApplied) {
+    auto& views = Find<ViewsSystem>();
+    EXPECT_TRUE(views.ValidateViewsSafeArea(false, false)) << views.LastSafeAreaReport();
+}
