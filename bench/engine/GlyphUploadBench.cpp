@@ -1,7 +1,7 @@
 // A text showing 50 characters the atlas has not baked yet, in the running main scene
-// (offscreen, 1280x720): one frame each, every frame 50 new ones. Its floor, in the same run:
-// BM_GlyphsBakedBefore, the same frame with 50 characters the atlas already holds. The aim:
-// new glyphs cost at most 1 ms more than the floor.
+// (offscreen, 1280x720): one frame each, every frame 50 new ones (16 frames use up the
+// ranges). Its floor, in the same run: BM_GlyphsBakedBefore, the same frame with 50
+// characters the atlas already holds. The aim: new glyphs cost at most 1 ms more than the floor.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -130,5 +130,5 @@ void BM_GlyphsNewInAFrame(benchmark::State& state) { GlyphFrames(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_GlyphsBakedBefore)->Unit(benchmark::kMillisecond)->Iterations(24);
-BENCHMARK(BM_GlyphsNewInAFrame)->Unit(benchmark::kMillisecond)->Iterations(24);
+BENCHMARK(BM_GlyphsBakedBefore)->Unit(benchmark::kMillisecond)->Iterations(16);
+BENCHMARK(BM_GlyphsNewInAFrame)->Unit(benchmark::kMillisecond)->Iterations(16);
