@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string_view>
 
@@ -25,6 +26,7 @@
 
 namespace engine {
 namespace {
+constexpr const char* kSoftwareRendererThreads = "4";
 SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
 }  // namespace
 
@@ -56,6 +58,11 @@ bool GameWindow::Open(const WindowSettings& settings, std::string& error) {
     _settings = settings;
     _settings.width = std::max(1, settings.width);
     _settings.height = std::max(1, settings.height);
+    // Mesa's software renderer starts a thread per core by default; past a few, the threads cost
+    // more time in handing out work than they give back (a still screen kept two cores busy).
+    // Four keep a frame as short as all of them do. Read when the driver loads; a value the
+    // player set stays.
+    setenv("LP_NUM_THREADS", kSoftwareRendererThreads, 0);
     // Touch and mouse stay apart: fingers arrive as fingers only.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

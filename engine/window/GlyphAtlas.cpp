@@ -1,6 +1,7 @@
 #include "engine/window/GlyphAtlas.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 #include <stb_rect_pack.h>
@@ -128,8 +129,9 @@ bool GlyphAtlas::Load(const std::filesystem::path& dataRoot) {
     stbtt_GetFontVMetrics(&_fonts.front()->info, &ascent, &descent, &gap);
     if (ascent - descent > 0) _ascentFraction = static_cast<float>(ascent) / static_cast<float>(ascent - descent);
 
-    _pixels.assign(static_cast<std::size_t>(kSize) * kSize, 0);
-    _pack->begun = stbtt_PackBegin(&_pack->context, _pixels.data(), kSize, kSize, 0, 2, nullptr) != 0;
+    _levels.clear();
+    for (int side = kSize; side >= 1; side /= 2) _levels.emplace_back(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
+    _pack->begun = stbtt_PackBegin(&_pack->context, _levels[0].data(), kSize, kSize, 0, 2, nullptr) != 0;
     return _pack->begun;
 }
 
@@ -172,7 +174,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint) {
     glyph.u1 = static_cast<float>(packed.x1) / kSize;
     glyph.v1 = static_cast<float>(packed.y1) / kSize;
     glyph.visible = packed.x1 > packed.x0 && packed.y1 > packed.y0;
-    _dirty = true;
+    if (glyph.visible) _changed.Add(packed.x0, packed.y0, packed.x1, packed.y1);
     return glyph;
 }
 
@@ -185,27 +187,79 @@ float GlyphAtlas::Advance(char32_t codepoint, float fontSize) const {
     return static_cast<float>(advance) * stbtt_ScaleForPixelHeight(&font->info, fontSize);
 }
 
+void GlyphAtlas::Region::Add(int ax0, int ay0, int ax1, int ay1) {
+    if (Empty()) {
+        *this = {ax0, ay0, ax1, ay1};
+        return;
+    }
+    x0 = std::min(x0, ax0);
+    y0 = std::min(y0, ay0);
+    x1 = std::max(x1, ax1);
+    y1 = std::max(y1, ay1);
+}
+
+GlyphAtlas::Region GlyphAtlas::Region::Halved(int side) const {
+    // Outwards: a texel of the smaller level changes when any of its four below does.
+    return {x0 / 2, y0 / 2, std::min(side, (x1 + 1) / 2), std::min(side, (y1 + 1) / 2)};
+}
+
+void GlyphAtlas::UpdateLevels(Region region) {
+    // Each texel of a level is the rounded mean of the 2 x 2 below it, as a box-filtered
+    // mipmap is; the region halves (outwards) from level to level.
+    for (std::size_t level = 1; level < _levels.size(); ++level) {
+        const int side = kSize >> level, below = side * 2;
+        region = region.Halved(side);
+        const std::vector<unsigned char>& source = _levels[level - 1];
+        std::vector<unsigned char>& target = _levels[level];
+        for (int y = region.y0; y < region.y1; ++y) {
+            const unsigned char* top = &source[static_cast<std::size_t>(2 * y) * static_cast<std::size_t>(below)];
+            const unsigned char* bottom = top + below;
+            unsigned char* out = &target[static_cast<std::size_t>(y) * static_cast<std::size_t>(side)];
+            for (int x = region.x0; x < region.x1; ++x)
+                out[x] = static_cast<unsigned char>((top[2 * x] + top[2 * x + 1] + bottom[2 * x] + bottom[2 * x + 1] + 2) / 4);
+        }
+    }
+}
+
 GLuint GlyphAtlas::Texture() {
     if (!_texture) {
         glGenTextures(1, &_texture);
         glBindTexture(GL_TEXTURE_2D, _texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        int levels = 0;
+        for (int side = kSize; side >= 1; side /= 2, ++levels)
+            glTexImage2D(GL_TEXTURE_2D, levels, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-        _dirty = true;
+        _uploadedOnce = false;
     }
-    if (_dirty && !_pixels.empty()) {
-        glBindTexture(GL_TEXTURE_2D, _texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, _pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        _dirty = false;
+    // The first upload sends every texel (the texture starts undefined); later ones only
+    // what the glyphs added since changed.
+    if (_levels.empty()) return _texture;  // no font: nothing is ever drawn from it
+    Region region = _uploadedOnce ? _changed : Region{0, 0, kSize, kSize};
+    if (region.Empty()) return _texture;
+    UpdateLevels(region);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    _lastUploadTexels = 0;
+    for (std::size_t level = 0; level < _levels.size(); ++level) {
+        const int side = kSize >> level;
+        const int width = region.x1 - region.x0, height = region.y1 - region.y0;
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, side);
+        const std::size_t first = static_cast<std::size_t>(region.y0) * static_cast<std::size_t>(side) + static_cast<std::size_t>(region.x0);
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), region.x0, region.y0, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                        _levels[level].data() + first);
+        _lastUploadTexels += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (side > 1) region = region.Halved(side / 2);
     }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    _changed = {};
+    _uploadedOnce = true;
     return _texture;
 }
 

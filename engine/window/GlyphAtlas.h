@@ -43,9 +43,16 @@ public:
     // Distance from a line's top to its baseline, as a fraction of the font size.
     float AscentFraction() const { return _ascentFraction; }
     float BakedSize() const { return kBakeSize; }
-    // Uploads what was baked since the last call; binds nothing else.
+    // Uploads what was baked since the last call, only the region that changed and its
+    // part of each smaller mipmap level; binds nothing else.
     GLuint Texture();
     std::size_t GlyphCount() const { return _glyphs.size(); }
+    // Texels sent by the last call of Texture() that sent any, over all levels.
+    std::size_t LastUploadTexels() const { return _lastUploadTexels; }
+    // The atlas's coverage at a mipmap level (0 the baked glyphs), as the texture holds it
+    // after Texture(): kSize >> level pixels a side.
+    const std::vector<unsigned char>& Level(int level) const { return _levels[static_cast<std::size_t>(level)]; }
+    static constexpr int Size() { return kSize; }
 
 private:
     struct Font;
@@ -58,13 +65,24 @@ private:
 
     mutable std::vector<std::unique_ptr<Font>> _fonts;
     mutable std::filesystem::path _fallbackPath;  // the Hangul font, until first needed
-    std::vector<unsigned char> _pixels;
+    // Every mipmap level kept here too: a new glyph recomputes and uploads only its own
+    // region of each, where generating the mipmaps on the GPU would redo the whole texture.
+    struct Region {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the end
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+        void Add(int ax0, int ay0, int ax1, int ay1);
+        Region Halved(int side) const;  // the same texels at the next level, side texels a side
+    };
+    void UpdateLevels(Region region);
+    std::vector<std::vector<unsigned char>> _levels;  // [0] is what the glyphs are baked into
+    Region _changed;
+    std::size_t _lastUploadTexels = 0;
     struct PackState;
     std::unique_ptr<PackState> _pack;
     std::unordered_map<char32_t, Glyph> _glyphs;
     float _ascentFraction = 0.8f;
     GLuint _texture = 0;
-    bool _dirty = true;
+    bool _uploadedOnce = false;
     bool _fullLogged = false;
 };
 

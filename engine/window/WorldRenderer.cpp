@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 // One source, three programs: MODE 0 lit (the land too, tinted by the terrain
-// colours), 1 unlit, 2 water. Lighting and fog are worked out per vertex, which
+// colours), 1 unlit, 2 water; each untextured and, built when first needed, textured. Lighting and fog are worked out per vertex, which
 // a software renderer can afford at 1280x720; only the water shades per pixel.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -96,7 +96,6 @@ in float vHighlight;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform vec4 uFogColor;
 uniform vec4 uTerrainMultiplier;
 uniform vec4 uTerrainAddition;
@@ -107,8 +106,13 @@ uniform vec3 uAmbientSky;
 uniform vec4 uOceanReflection;
 uniform float uTime;
 void main() {
-    // Sampling costs a software renderer dearly: untextured surfaces skip it.
-    vec4 albedo = uTextured ? texture(uTexture, vUv) * uColor : uColor;
+    // Sampling costs a software renderer dearly: untextured surfaces have their own
+    // program without it (a branch on a uniform still pays for the sample).
+#if TEXTURED
+    vec4 albedo = texture(uTexture, vUv) * uColor;
+#else
+    vec4 albedo = uColor;
+#endif
 #if MODE == 0
     vec3 rgb = (albedo.rgb * uTerrainMultiplier.rgb + uTerrainAddition.rgb) * vLight;
 #elif MODE == 1
@@ -238,21 +242,31 @@ struct WorldRenderer::Frame {
     }
 };
 
-WorldRenderer::WorldRenderer(GpuTextures& textures) : _textures(textures) {
-    for (int mode = 0; mode < 3; ++mode) {
-        const std::string prefix = "#version 330 core\n#define MODE " + std::to_string(mode) + "\n";
-        const std::string vertex = prefix + kMeshVertex, fragment = prefix + kMeshFragment;
-        GlProgram& p = _meshPrograms[static_cast<std::size_t>(mode)];
-        if (!p.Build("mesh " + std::to_string(mode), vertex.c_str(), fragment.c_str())) return;
-        _mesh[static_cast<std::size_t>(mode)] = {
+bool WorldRenderer::BuildMeshProgram(int program) {
+    const auto index = static_cast<std::size_t>(program);
+    if (_meshBuilt[index]) return _meshPrograms[index].Id() != 0;
+    _meshBuilt[index] = true;
+    const int mode = program / 2;
+    const std::string prefix = "#version 330 core\n#define MODE " + std::to_string(mode) + "\n#define TEXTURED " +
+                               std::to_string(program % 2) + "\n";
+    const std::string vertex = prefix + kMeshVertex, fragment = prefix + kMeshFragment;
+    GlProgram& p = _meshPrograms[index];
+    if (!p.Build("mesh " + std::to_string(program), vertex.c_str(), fragment.c_str())) return false;
+    _mesh[index] = {
             p.Uniform("uModel"),          p.Uniform("uViewProjection"),   p.Uniform("uView"),
             p.Uniform("uNormalMatrix"),   p.Uniform("uUvTransform"),      p.Uniform("uColor"),
             p.Uniform("uTexture"),        p.Uniform("uLightDirection"),   p.Uniform("uLightColor"),
             p.Uniform("uAmbientSky"),     p.Uniform("uAmbientEquator"),   p.Uniform("uAmbientGround"),
             p.Uniform("uFogColor"),       p.Uniform("uFog"),              p.Uniform("uCameraPosition"),
             p.Uniform("uOceanReflection"), p.Uniform("uTerrainMultiplier"), p.Uniform("uTerrainAddition"),
-            p.Uniform("uTime"),           p.Uniform("uTextured")};
-    }
+            p.Uniform("uTime")};
+    return true;
+}
+
+WorldRenderer::WorldRenderer(GpuTextures& textures) : _textures(textures) {
+    // The untextured programs now (the shipped world draws with them); textured ones on demand.
+    for (int mode = 0; mode < 3; ++mode)
+        if (!BuildMeshProgram(mode * 2)) return;
     if (!_skyProgram.Build("sky", kSkyVertex, kSkyFragment) || !_coloredProgram.Build("colored", kColoredVertex, kColoredFragment) ||
         !_outlineProgram.Build("outline", kOutlineVertex, kOutlineFragment))
         return;
@@ -315,11 +329,13 @@ void WorldRenderer::BuildShapes() {
     }
 }
 
-const WorldRenderer::TerrainBuffers& WorldRenderer::BuffersOf(const Terrain& terrain) {
+const WorldRenderer::TerrainBuffers& WorldRenderer::BuffersOf(const Terrain& terrain, const Matrix4& model,
+                                                              const std::vector<WaterSurface>& waters) {
     TerrainBuffers& buffers = _terrainBuffers[&terrain];
     buffers.lastFrame = _frameNumber;
-    if (buffers.version == terrain.MeshVersion()) return buffers;
+    if (buffers.version == terrain.MeshVersion() && buffers.model == model && buffers.waters == waters) return buffers;
     const Terrain::Mesh& mesh = terrain.GetMesh();
+    const std::size_t aboveWater = OrderTrianglesAboveWater(mesh, model, waters, _orderedIndices);
     if (!buffers.vao) {
         glGenVertexArrays(1, &buffers.vao);
         glGenBuffers(1, &buffers.vbo);
@@ -330,8 +346,8 @@ const WorldRenderer::TerrainBuffers& WorldRenderer::BuffersOf(const Terrain& ter
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Terrain::Vertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_orderedIndices.size() * sizeof(std::uint32_t)),
+                 _orderedIndices.data(), GL_STATIC_DRAW);
     using V = Terrain::Vertex;
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
@@ -340,9 +356,39 @@ const WorldRenderer::TerrainBuffers& WorldRenderer::BuffersOf(const Terrain& ter
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, color)));
     glBindVertexArray(0);
-    buffers.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    buffers.indexCount = static_cast<GLsizei>(_orderedIndices.size());
+    buffers.aboveWaterCount = static_cast<GLsizei>(aboveWater);
     buffers.version = terrain.MeshVersion();
+    buffers.model = model;
+    buffers.waters = waters;
     return buffers;
+}
+
+std::vector<WaterSurface> WorldRenderer::OpaqueWaters(const Frame& frame) const {
+    std::vector<WaterSurface> waters;
+    if (!(_layers & Layer::kWater)) return waters;
+    for (Renderer* renderer : Engine::Current().GetRender().renderers) {
+        if (renderer->RendererKind() != Renderer::Kind::Mesh) continue;
+        auto* mesh = static_cast<MeshRenderer*>(renderer);
+        const Material& material = mesh->GetMaterial();
+        if (mesh->Shape() != PrimitiveShape::Plane || ProgramOf(material.ShaderName()) != 2 || material.GetColor().a < 0.999f ||
+            !frame.camera->SeesLayer(renderer->GetGameObject().Layer()))
+            continue;
+        // Only a level plane facing up, turned in quarter turns, covers exactly its rectangle.
+        const Matrix4 model = mesh->GetTransform().LocalToWorldMatrix();
+        const Vector3 across(model[0]), up(model[1]), along(model[2]);
+        const float tolerance = 1e-4f;
+        if (!(up.y > 0) || std::abs(across.y) > tolerance * glm::length(across) || std::abs(along.y) > tolerance * glm::length(along))
+            continue;
+        const bool square = std::abs(across.z) <= tolerance * glm::length(across) || std::abs(across.x) <= tolerance * glm::length(across);
+        if (!square) continue;
+        WaterSurface water;
+        const Vector3 centre(model[3]);
+        const Vector3 half = glm::abs(across) * 5.0f + glm::abs(along) * 5.0f;  // the plane spans -5..5
+        water = {centre.x - half.x, centre.x + half.x, centre.z - half.z, centre.z + half.z, centre.y};
+        waters.push_back(water);
+    }
+    return waters;
 }
 
 void WorldRenderer::ForgetUnseenTerrains() {
@@ -457,6 +503,7 @@ void WorldRenderer::DrawCamera(Camera& camera) {
 }
 
 void WorldRenderer::DrawSky(const Frame& frame) {
+    if (!(_layers & Layer::kSky)) return;
     Material& skybox = RenderSettings::Skybox();
     Color top = RenderSettings::SkyColor();
     static const int tintId = Shader::PropertyToID("_SkyTint");
@@ -498,19 +545,22 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         Matrix4 model;
         float distance;
         bool transparent;
-        int program;
+        int program;  // mode * 2 + textured
+        GLuint texture;
     };
     std::vector<Item> items;
     items.reserve(state.renderers.size());
     std::vector<Terrain*> terrains;
     for (Renderer* renderer : state.renderers) {
         if (renderer->RendererKind() == Renderer::Kind::Terrain) {
-            if (frame.camera->SeesLayer(renderer->GetGameObject().Layer())) terrains.push_back(static_cast<Terrain*>(renderer));
+            if ((_layers & Layer::kTerrain) && frame.camera->SeesLayer(renderer->GetGameObject().Layer())) terrains.push_back(static_cast<Terrain*>(renderer));
             continue;
         }
         if (renderer->RendererKind() != Renderer::Kind::Mesh) continue;
         if (!frame.camera->SeesLayer(renderer->GetGameObject().Layer())) continue;
         auto* mesh = static_cast<MeshRenderer*>(renderer);
+        const bool water = ProgramOf(mesh->GetMaterial().ShaderName()) == 2;
+        if (!(_layers & (water ? Layer::kWater : Layer::kMeshes))) continue;
         const Transform& transform = mesh->GetTransform();
         const Matrix4 model = transform.LocalToWorldMatrix();
         const Vector3 centre(model[3]);
@@ -521,8 +571,13 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             continue;
         }
         const float distance = glm::dot(centre - frame.cameraPosition, centre - frame.cameraPosition);
-        items.push_back({mesh, model, distance, mesh->GetMaterial().GetColor().a < 0.999f,
-                         ProgramOf(mesh->GetMaterial().ShaderName())});
+        std::shared_ptr<Texture> texture = mesh->GetMaterial().MainTexture();
+        // A camera never samples the texture it is drawing into.
+        if (texture && texture == frame.target) texture = nullptr;
+        const GLuint glTexture = _textures.Sampled(texture);
+        int program = ProgramOf(mesh->GetMaterial().ShaderName()) * 2;
+        if (glTexture != _textures.White() && BuildMeshProgram(program + 1)) ++program;
+        items.push_back({mesh, model, distance, mesh->GetMaterial().GetColor().a < 0.999f, program, glTexture});
     }
     // Opaque by shape and texture so state changes stay few; transparent ones far to near.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -571,7 +626,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     const Color oceanBase = global(oceanBaseId, {1, 1, 1, 1});
 
     // Each program gets the frame's values the first time this camera uses it.
-    std::array<bool, 3> prepared{};
+    std::array<bool, kMeshPrograms> prepared{};
     auto useProgram = [&](int program) {
         const auto index = static_cast<std::size_t>(program);
         _meshPrograms[index].Use();
@@ -616,6 +671,9 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     };
     // Shapes carry no vertex colours: they read white.
     glVertexAttrib4f(3, 1, 1, 1, 1);
+    const std::vector<WaterSurface> waters = terrains.empty() ? std::vector<WaterSurface>{} : OpaqueWaters(frame);
+    bool cameraAboveWater = true;
+    for (const WaterSurface& water : waters) cameraAboveWater = cameraAboveWater && frame.cameraPosition.y > water.level;
     // The ground first: it hides most of what lies below it.
     for (Terrain* terrain : terrains) {
         const Terrain::Mesh& mesh = terrain->GetMesh();
@@ -628,7 +686,9 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             continue;
         }
         terrain->NotifyWillRender(*frame.camera);
-        const TerrainBuffers& buffers = BuffersOf(*terrain);
+        const TerrainBuffers& buffers = BuffersOf(*terrain, model, waters);
+        // Under the sea the ground is hidden by the water, seen from above it.
+        const GLsizei drawn = cameraAboveWater ? buffers.aboveWaterCount : buffers.indexCount;
         useProgram(0);
         boundProgram = 0;
         const MeshUniforms& u = _mesh[0];
@@ -636,7 +696,6 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         boundShape = -1;
         glBindTexture(GL_TEXTURE_2D, _textures.White());
         boundTexture = _textures.White();
-        glUniform1i(u.textured, 0);
         const Material& material = terrain->GetMaterial();
         const bool tinted = material.ShaderName() == "Terrain";
         glUniform4fv(u.terrainMultiplier, 1, glm::value_ptr(tinted ? terrainMultiplier : Vector4(1)));
@@ -647,7 +706,8 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         glUniform4f(u.uvTransform, 1, 1, 0, 0);
         const Color color = material.GetColor();
         glUniform4f(u.color, color.r, color.g, color.b, 1);
-        glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, nullptr);
+        _stats.terrainTriangles += drawn / 3;
         ++_stats.meshes;
     }
     for (const Item& item : items) {
@@ -670,7 +730,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
                 glDepthMask(GL_TRUE);
             }
         }
-        const int program = ProgramOf(material.ShaderName());
+        const int program = item.program;
         if (program != boundProgram) {
             useProgram(program);
             boundProgram = program;
@@ -681,17 +741,13 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             glBindVertexArray(_shapes[static_cast<std::size_t>(shape)].vao);
             boundShape = shape;
         }
-        std::shared_ptr<Texture> texture = material.MainTexture();
-        // A camera never samples the texture it is drawing into.
-        if (texture && texture == frame.target) texture = nullptr;
-        const GLuint glTexture = _textures.Sampled(texture);
-        glUniform1i(u.textured, glTexture != _textures.White());
+        const GLuint glTexture = item.texture;
         if (glTexture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, glTexture);
             boundTexture = glTexture;
         }
         Color color = material.GetColor();
-        if (program == 2 && hasOceanBase) color = {oceanBase.r, oceanBase.g, oceanBase.b, color.a};
+        if (program / 2 == 2 && hasOceanBase) color = {oceanBase.r, oceanBase.g, oceanBase.b, color.a};
         const bool terrain = material.ShaderName() == "Terrain";
         glUniform4fv(u.terrainMultiplier, 1, glm::value_ptr(terrain ? terrainMultiplier : Vector4(1)));
         glUniform4fv(u.terrainAddition, 1, glm::value_ptr(terrain ? terrainAddition : Vector4(0)));
@@ -812,6 +868,7 @@ void WorldRenderer::AppendParticles(const Frame& frame, const ParticleSystem& pa
 void WorldRenderer::DrawLinesAndParticles(const Frame& frame) {
     RenderState& state = Engine::Current().GetRender();
     _colored.clear();
+    if (!(_layers & Layer::kMeshes)) return;
     for (Renderer* renderer : state.renderers) {
         if (renderer->RendererKind() == Renderer::Kind::Mesh || renderer->RendererKind() == Renderer::Kind::Terrain) continue;
         if (!frame.camera->SeesLayer(renderer->GetGameObject().Layer())) continue;

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/GpuTextures.h"
+#include "engine/window/TerrainUnderWater.h"
 
 namespace engine {
 
@@ -42,8 +43,17 @@ public:
         int meshes = 0;
         int culled = 0;
         int outlines = 0;
+        int terrainTriangles = 0;
     };
     const Stats& LastStats() const { return _stats; }
+
+    // Which parts of the world are drawn (all unless a benchmark says otherwise): the sky,
+    // the terrains, the water, and the meshes, lines and particles that are not water.
+    struct Layer {
+        static constexpr unsigned kTerrain = 1, kSky = 2, kMeshes = 4, kWater = 8;
+    };
+    static constexpr unsigned kAllLayers = Layer::kTerrain | Layer::kSky | Layer::kMeshes | Layer::kWater;
+    void SetLayers(unsigned layers) { _layers = layers; }
 
 private:
     struct ShapeBuffers {
@@ -54,7 +64,7 @@ private:
     struct MeshUniforms {
         GLint model, viewProjection, view, normalMatrix, uvTransform, color, texture, lightDirection, lightColor,
             ambientSky, ambientEquator, ambientGround, fogColor, fog, cameraPosition, oceanReflection,
-            terrainMultiplier, terrainAddition, time, textured;
+            terrainMultiplier, terrainAddition, time;
     };
     struct ColoredVertex {
         Vector3 position;
@@ -64,8 +74,11 @@ private:
     struct TerrainBuffers {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        GLsizei aboveWaterCount = 0;  // the first indices: what a camera above the water may see
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
+        Matrix4 model{1};
+        std::vector<WaterSurface> waters;
     };
     struct Frame;
     struct OutlinedMesh {
@@ -73,8 +86,10 @@ private:
         Matrix4 model;
     };
 
-    // The terrain's mesh on the GPU, uploaded again whenever it changed.
-    const TerrainBuffers& BuffersOf(const Terrain& terrain);
+    // The terrain's mesh on the GPU, uploaded again whenever it, its place or the water changed.
+    const TerrainBuffers& BuffersOf(const Terrain& terrain, const Matrix4& model, const std::vector<WaterSurface>& waters);
+    // The level water surfaces this camera sees drawn opaque.
+    std::vector<WaterSurface> OpaqueWaters(const Frame& frame) const;
     void ForgetUnseenTerrains();
 
     void BuildShapes();
@@ -88,11 +103,15 @@ private:
     GpuTextures& _textures;
     bool _ready = false;
     std::array<ShapeBuffers, 6> _shapes{};
-    std::array<GlProgram, 3> _meshPrograms;  // lit, unlit, water
+    // Lit, unlit and water, each untextured then textured: mode * 2 + textured.
+    static constexpr std::size_t kMeshPrograms = 6;
+    bool BuildMeshProgram(int program);  // false when it does not build (logged once)
+    std::array<GlProgram, kMeshPrograms> _meshPrograms;
+    std::array<bool, kMeshPrograms> _meshBuilt{};
     GlProgram _skyProgram;
     GlProgram _coloredProgram;
     GlProgram _outlineProgram;
-    std::array<MeshUniforms, 3> _mesh{};
+    std::array<MeshUniforms, kMeshPrograms> _mesh{};
     GLuint _emptyVao = 0;
     GLuint _coloredVao = 0, _coloredVbo = 0;
     std::size_t _coloredCapacity = 0;
@@ -102,7 +121,9 @@ private:
     int _screenHeight = 1;
     float _time = 0;
     Stats _stats;
+    unsigned _layers = kAllLayers;
     std::unordered_map<const Terrain*, TerrainBuffers> _terrainBuffers;
+    std::vector<std::uint32_t> _orderedIndices;
     std::uint64_t _frameNumber = 0;
 };
 
