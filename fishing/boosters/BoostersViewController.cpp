@@ -1,6 +1,7 @@
 #include "fishing/boosters/BoostersViewController.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/audio/AudioSystem.h"
 #include "core/helpers/Extensions.h"
@@ -15,6 +16,17 @@
 namespace game {
 
 namespace {
+
+// The ceiling of share x full health, for the share as the data file writes it: 0.1 read
+// into a float lies a hair above a tenth, and a product that close to a whole number is
+// that number, not one more.
+int BoosterDamage(float share, int fullHealth) {
+    const double product = static_cast<double>(share) * fullHealth;
+    const double whole = std::round(product);
+    const double floatError = std::abs(product) * 4 * static_cast<double>(std::numeric_limits<float>::epsilon());
+    if (std::abs(product - whole) <= floatError) return static_cast<int>(whole);
+    return static_cast<int>(std::ceil(product));
+}
 
 StorageModel* Storage() {
     ModelsSystem* models = ModelsSystem::Instance();
@@ -124,8 +136,7 @@ void BoostersViewController::OnBoosterClick() {
     if (CanUseBooster()) {
         const auto definition = boosterItem->GetItemData<BoosterItemData>();
         if (definition && fishHealthModeModel) {
-            const int damage = static_cast<int>(std::ceil(static_cast<double>(definition->relativeHealthDamage) *
-                                                          fishHealthModeModel->FishFullHealth()));
+            const int damage = BoosterDamage(definition->relativeHealthDamage, fishHealthModeModel->FishFullHealth());
             const bool instantKill = fishingDifficultyModel && fishingDifficultyModel->IsBoosterInstantKill();
             fishHealthModeModel->SetFishHealth(instantKill ? 0 : fishHealthModeModel->FishHealth() - damage);
             fishHealthModeModel->DoDamage(damage, DamageType::Booster);

@@ -15,6 +15,8 @@ namespace game {
 
 float FPManager::Now() { return static_cast<float>(Time::TimeSinceStart()); }
 
+void FPManager::SetFPCamera(Camera* camera) { m_FPCamera.Reset(camera); }
+
 void FPManager::Awake() {
     PlayerEventHandler* hub = Player();
     if (!hub) return;
@@ -96,7 +98,9 @@ void FPManager::Equip() {
     object->On_Draw(ItemCurrent_);
     ObjectCurrent_.Reset(object);
     m_EquippedWeapon.Reset(object);
-    if (Camera* camera = m_FPCamera.Get()) camera->SetFieldOfView(static_cast<float>(object->TargetFOV()));
+    // The held object's view is the weapon camera's; the world keeps the scene's view.
+    if (Camera* camera = m_FPCamera.Get(); camera && camera != m_WorldCamera.Get())
+        camera->SetFieldOfView(static_cast<float>(object->TargetFOV()));
     onChangeEquipedItem.Invoke(object);
     Log::Info("equip time: " + ToText(static_cast<float>(Time::RealtimeSinceStartup()) - equipStartTime));
 }

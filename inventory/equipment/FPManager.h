@@ -7,8 +7,9 @@
 // never keep believing the old object is held.
 //
 // Scene data: { "type": "FPManager", "m_WorldCamera": { "ref": "/Player/World Camera" },
-//               "m_FPCamera": { "ref": "/Player/World Camera" }, "_hitInfo": { "ref": "/Player" },
-//               "m_DrawTime": 0.7, "m_HolsterTime": 0.5 }
+//               "_hitInfo": { "ref": "/Player" }, "m_DrawTime": 0.7, "m_HolsterTime": 0.5 }
+// A held object's m_TargetFOV goes to m_FPCamera, a camera that draws only the held object;
+// the world camera keeps the scene's view, so a scene without such a camera leaves it unset.
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,7 @@ public:
     bool WaitingToEquip() const { return m_WaitingToEquip; }
     float NextTimeCanEquip() const { return m_NextTimeCanEquip; }
     void SetPoolLimit(int limit) { weaponPoolLimit = limit; }
+    void SetFPCamera(engine::Camera* camera);
     float DrawTime() const { return m_DrawTime; }
     float HolsterTime() const { return m_HolsterTime; }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "inventory/items/ToolSavableData.h"
+#include "inventory/tools/MineToolsModel.h"
 
 namespace game {
 
@@ -14,19 +15,11 @@ InventoryToolsModel* FPTool::Tools() {
 void FPTool::OnDecreaseDurability() {
     InventoryToolsModel* tools = Tools();
     if (!tools) return;
-    InventoryItemPtr worn;
-    std::shared_ptr<const ToolItemData> definition;
-    for (const auto& cell : tools->ItemsContainer().Cells()) {
-        const InventoryItemPtr& item = cell->Item();
-        if (!item || item->itemDataType() != ItemDataType::Tool) continue;
-        auto data = item->GetItemData<ToolItemData>();
-        if (data && data->toolID() == toolID) {
-            worn = item;
-            definition = std::move(data);
-            break;
-        }
-    }
+    // The stack mining reads: an emptied stack ahead of a usable one is passed over.
+    const InventoryItemPtr worn = MineToolsModel::FindToolItem(*tools, toolID);
     if (!worn) return;
+    const auto definition = worn->GetItemData<ToolItemData>();
+    if (!definition) return;
     ToolSavableData durability = worn->GetSavedData<ToolSavableData>();
     durability.SetDurability(durability.Durability() - definition->DurabilityStep());
     if (durability.Durability() == 0 && worn->Count() >= 1) {

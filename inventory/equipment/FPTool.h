@@ -1,6 +1,7 @@
 #pragma once
 // A mining tool in the player's hands: a melee weapon whose every damaging hit wears the
-// first tool item of its kind in the tools inventory (cell order). When the durability
+// tool item of its kind that mining uses (MineToolsModel: the first in cell order with any
+// left, else the first worn out). When the durability
 // reaches exactly 0 the stack loses one and the next starts at full durability.
 //
 // Scene data: { "type": "FPTool", "toolID": "tool_hook", ...FPMelee fields }

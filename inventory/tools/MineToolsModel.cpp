@@ -15,13 +15,16 @@ InventoryToolsModel* MineToolsModel::inventoryToolsModel() const {
 
 InventoryItemPtr MineToolsModel::GetToolInventoryItem(ToolID toolID) const {
     const InventoryToolsModel* tools = inventoryToolsModel();
-    if (!tools) return nullptr;
+    return tools ? FindToolItem(*tools, toolID) : nullptr;
+}
+
+InventoryItemPtr MineToolsModel::FindToolItem(const InventoryToolsModel& tools, ToolID toolID) {
     const std::string_view name = EnumName(toolID);
     if (name.empty()) return nullptr;
     // Tools of one kind share a stack, but a save from before they stacked may hold several:
     // a worn-out first stack must not hide a usable one behind it.
     InventoryItemPtr worn;
-    for (const auto& cell : tools->ItemsContainer().Cells()) {
+    for (const auto& cell : tools.ItemsContainer().Cells()) {
         const InventoryItemPtr& item = cell->Item();
         if (!item || item->itemDataType() != ItemDataType::Tool || item->ID() != name) continue;
         if (item->Count() > 0) return item;

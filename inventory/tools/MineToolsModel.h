@@ -17,6 +17,8 @@ public:
     // The first Tool item, in cell order, whose id is the tool's member name and whose count is
     // above 0; else the first such item that is worn out; null when none.
     InventoryItemPtr GetToolInventoryItem(ToolID toolID) const;
+    // The same choice in a given tools inventory: the held tool wears the stack mining uses.
+    static InventoryItemPtr FindToolItem(const InventoryToolsModel& tools, ToolID toolID);
     // The item's definition and a new view over it; both none for no item.
     static ToolData GetToolData(const InventoryItemPtr& tool);
     ToolData GetToolData(ToolID toolID) const { return GetToolData(GetToolInventoryItem(toolID)); }

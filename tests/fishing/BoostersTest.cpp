@@ -87,6 +87,34 @@ TEST(Boosters, UsedOnlyWhilePullingForTheCeilingOfItsShareOfFullHealth) {
     EXPECT_FALSE(scene.view->Highlight()->ActiveSelf());
 }
 
+TEST(Boosters, TheDamageIsTheCeilingOfTheShareAsTheDataWritesIt) {
+    // Shares as a data file writes them: 0.1 is not exactly a float, and the ceiling must
+    // not round its last bit up into one more point of damage.
+    struct Case {
+        float share;
+        int fullHealth;
+        int damage;
+    };
+    const Case cases[] = {
+        {0.1f, 10, 1},   {0.2f, 20, 4},   {0.3f, 10, 3},   {0.35f, 20, 7},  {0.35f, 100, 35},
+        {0.6f, 5, 3},    {0.7f, 10, 7},   {0.15f, 20, 3},  {0.1f, 1000, 100}, {0.35f, 10, 4},
+        {0.1f, 3, 1},    {0.3f, 7, 3},    {0.25f, 10, 3},  {0.01f, 1, 1},   {1.0f, 10, 10},
+        {0.0f, 10, 0},   {0.35f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TestEngine engine;
+        BoosterScene scene(engine);
+        scene.pistol->relativeHealthDamage = c.share;
+        Model<FishingModel>().SetState(FishingState::pulling);
+        scene.SetFishHealth(c.fullHealth);
+        scene.Press();
+        const std::string name = std::to_string(c.share) + " of " + std::to_string(c.fullHealth);
+        ASSERT_FALSE(scene.events.empty()) << name;
+        EXPECT_EQ(scene.events.front(), "damage " + std::to_string(c.damage) + " Booster") << name;
+        EXPECT_EQ(Model<FishHealthModeModel>().FishHealth(), c.fullHealth - c.damage) << name;
+    }
+}
+
 TEST(Boosters, InstantKillStillReportsTheDamageAndTheCooldownRunsItsTime) {
     TestEngine engine;
     BoosterScene scene(engine);

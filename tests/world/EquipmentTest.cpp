@@ -2,6 +2,7 @@
 
 #include "inventory/equipment/FPTool.h"
 #include "inventory/items/ToolSavableData.h"
+#include "inventory/tools/MineToolsModel.h"
 #include "tests/world/HandsTestRig.h"
 #include "world/input/InputModel.h"
 #include "world/player/equipment/FPAnimator.h"
@@ -141,13 +142,34 @@ TEST(Equipment, HandsThatBecomeEmptyAlwaysSayNone) {
     }
 }
 
-TEST(Equipment, TheHeldObjectSetsTheFirstPersonFieldOfView) {
-    HandsRig rig;
-    LogCapture log;
-    rig.Hold(ToolItem("tool_hatchet"));
-    rig.Wait(0.1f);
-    EXPECT_EQ(rig.camera->FieldOfView(), static_cast<float>(rig.hands->ObjectCurrent()->TargetFOV()));
-    EXPECT_TRUE(log.Contains("equip time: "));
+TEST(Equipment, TheHeldObjectsViewGoesToTheWeaponCameraAndTheWorldKeepsTheScenes) {
+    enum class WeaponCamera { None, TheWorldCamera, OfItsOwn };
+    for (const WeaponCamera weaponCamera : {WeaponCamera::None, WeaponCamera::TheWorldCamera, WeaponCamera::OfItsOwn}) {
+        const int name = static_cast<int>(weaponCamera);
+        HandsRig rig;
+        LogCapture log;
+        ASSERT_EQ(rig.camera->FieldOfView(), 60.0f) << name;
+        Camera* own = nullptr;
+        if (weaponCamera == WeaponCamera::TheWorldCamera) rig.hands->SetFPCamera(rig.camera);
+        if (weaponCamera == WeaponCamera::OfItsOwn) {
+            own = GameObject::Create("Weapon Camera")->AddComponent<Camera>();
+            own->SetFieldOfView(60);
+            rig.hands->SetFPCamera(own);
+        }
+        for (const char* tool : {"tool_hatchet", "tool_hook"}) {
+            rig.Hold(ToolItem(tool));
+            rig.Wait(0.8f);
+            ASSERT_NE(rig.hands->ObjectCurrent(), nullptr) << name << " " << tool;
+            EXPECT_EQ(rig.camera->FieldOfView(), 60.0f) << name << " " << tool;
+            if (own) {
+                EXPECT_EQ(own->FieldOfView(), static_cast<float>(rig.hands->ObjectCurrent()->TargetFOV())) << tool;
+            }
+        }
+        rig.Hold(nullptr);
+        rig.Wait(0.8f);
+        EXPECT_EQ(rig.camera->FieldOfView(), 60.0f) << name << " with empty hands";
+        EXPECT_TRUE(log.Contains("equip time: "));
+    }
 }
 
 TEST(ViewRay, PublishesEveryFrameTheSameRecordOnAHitAndNoneOtherwise) {
@@ -283,6 +305,31 @@ TEST(Strikes, ToolWearTakesTheFirstToolOfItsKindAndEmptiesAStackOfOne) {
         EXPECT_EQ(Durability(hook), c.durabilityAfter) << c.durability;
         EXPECT_EQ(hook->Count(), c.countAfter) << c.durability;
     }
+}
+
+TEST(Strikes, WearGoesToTheStackTheMiningToolIsAndNotToAnEmptiedOneBeforeIt) {
+    // A save from before tools stacked: an emptied hook stack sits ahead of a usable one.
+    HandsRig rig;
+    auto& container = Find<InventoryToolsModel>().ItemsContainer();
+    ASSERT_GE(container.CellsCount(), 2);
+    InventoryItemPtr emptied = ToolItem("tool_hook");
+    emptied->SetCount(0);
+    emptied->GetSavedData<ToolSavableData>().SetDurability(40);
+    InventoryItemPtr usable = ToolItem("tool_hook");
+    usable->GetSavedData<ToolSavableData>().SetDurability(100);
+    container.FindCellAt(0)->SetItem(emptied);
+    container.FindCellAt(1)->SetItem(usable);
+    ASSERT_EQ(Find<MineToolsModel>().GetToolInventoryItem(ToolID::tool_hook), usable);
+
+    rig.Hold(usable);
+    rig.Wait(0.8f);
+    rig.PlaceAhead(0.3f)->AddComponent<StandInDamageable>();
+    rig.engine.Step(1);
+    ASSERT_TRUE(rig.hub->AttackOnce.Try());
+    rig.Wait(0.6f);
+    EXPECT_EQ(Durability(usable), 95.0f);
+    EXPECT_EQ(Durability(emptied), 40.0f);
+    EXPECT_EQ(emptied->Count(), 0);
 }
 
 TEST(Strikes, TheSwingSoundComesATenthAfterTheStrikeUnlessTheToolIsPutAway) {

@@ -134,7 +134,10 @@ TEST(PlayerDeath, DeathsAreCountedAndTheCountSurvivesARelaunch) {
 TEST(PlayerDeath, DyingAndRevivingHidesAndShowsTheControls) {
     TestEngine engine;
     LoadGameScene(engine);
-    EXPECT_NE(SceneManager::FindObjectOfType<JoystickView>(), nullptr);
+    const auto joystickShown = [] { return SceneManager::FindObjectOfType<JoystickView>() != nullptr; };
+    const auto touchpadShown = [] { return SceneManager::FindObjectOfType<TouchpadView>() != nullptr; };
+    ASSERT_TRUE(joystickShown());
+    ASSERT_TRUE(touchpadShown());
     auto& health = Find<PlayerHealthModel>();
     auto& death = Find<PlayerDeathModel>();
     auto& handler = Find<PlayerDeathHandler>();
@@ -145,13 +148,31 @@ TEST(PlayerDeath, DyingAndRevivingHidesAndShowsTheControls) {
     handler.Death();
     EXPECT_LT(Find<WorldCameraModel>().WorldCamera()->GetTransform().Position().y, PlayerPosition().y + 0.5f)
         << "the dying camera drops to the ground";
-    death.Revival();  // still dead: the widgets stay as they are
+    // A revival heard while still dead hides the controls, the early one as well as the full one.
+    death.PrelimRevival();
+    engine.Step(1);
+    EXPECT_FALSE(joystickShown()) << "after the early revival of a dead player";
+    EXPECT_FALSE(touchpadShown()) << "after the early revival of a dead player";
     health.RefillHealth();
+    engine.Step(1);
+    EXPECT_FALSE(joystickShown()) << "health alone does not bring the controls back";
     death.Revival();
     handler.Respawn(0.5f);
     engine.Step(2);
-    EXPECT_NE(SceneManager::FindObjectOfType<JoystickView>(), nullptr);
+    EXPECT_TRUE(joystickShown());
+    EXPECT_TRUE(touchpadShown());
     EXPECT_EQ(Find<WorldCameraModel>().WorldCamera()->GetTransform().LocalPosition(), cameraStart);
+
+    health.KillPlayer();
+    death.Revival();
+    engine.Step(1);
+    EXPECT_FALSE(joystickShown()) << "after the revival of a dead player";
+    EXPECT_FALSE(touchpadShown()) << "after the revival of a dead player";
+    health.RefillHealth();
+    death.PrelimRevival();
+    engine.Step(1);
+    EXPECT_TRUE(joystickShown()) << "after the early revival of a living player";
+    EXPECT_TRUE(touchpadShown()) << "after the early revival of a living player";
 }
 
 TEST(PlayerHealth, AnEmptyAddonLevelListIsBrokenSceneData) {
