@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/controllers/ControllersSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "fishing/cast/FishingInitController.h"
 #include "fishing/cast/FishingInitView.h"
@@ -101,4 +102,30 @@ TEST(CastFromTheShores, EveryShoreOfTheIslandsCastsIntoItsOwnWater) {
         EXPECT_EQ(fishing.state(), FishingState::biting) << where << ": the throw held";
         EXPECT_EQ(fishing.fishingZone(), water) << where;
     }
+}
+
+TEST(CastFromTheShores, TheWallsThatKeepThePlayerOnLandStopNoCast) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    auto& fishing = Find<FishingModel>();
+    const LayerMask throwMask{static_cast<std::uint32_t>(fishing.FishingThrowMask())};
+    int walls = 0;
+    for (const char* shore : {"PirateCampShore", "SandyBeachShore", "RocksShore", "LakeShore", "BoatShore"}) {
+        GameObject* group = EventSystem::FindByPath(std::string("/World/Islands/Shores/") + shore);
+        ASSERT_NE(group, nullptr) << shore;
+        std::vector<Collider*> found;
+        group->GetComponentsInChildren(found);
+        for (Collider* wall : found) {
+            ++walls;
+            // A cast ray straight down onto the wall's top passes it.
+            Vector3 min, max;
+            wall->GetBounds(min, max);
+            const Vector3 above{(min.x + max.x) / 2, max.y + 1, (min.z + max.z) / 2};
+            RaycastHit hit;
+            if (Physics::Raycast(above, Vector3{0, -1, 0}, hit, 10, throwMask, QueryTriggerInteraction::Collide)) {
+                EXPECT_NE(hit.collider, wall) << shore << "/" << wall->GetGameObject().Name();
+            }
+        }
+    }
+    EXPECT_GT(walls, 20);
 }
