@@ -81,6 +81,23 @@ bool FishingInitController::CheckDepth(const Vector3& point) const {
                              MaskOf(fishingModel->FishingBottomMask()), QueryTriggerInteraction::Ignore);
 }
 
+LocalizationKeyID FishingInitController::MissReason() const {
+    Ray ray;
+    RaycastHit hit;
+    if (!fishingModel || !GetRay(ray) ||
+        !Physics::Raycast(ray, hit, fishingModel->startFishingDistance(), MaskOf(fishingModel->FishingThrowMask()),
+                          QueryTriggerInteraction::Collide))
+        return LocalizationKeyID::None;
+    const GameObject* object = hit.gameObject();
+    if (!object) return LocalizationKeyID::None;
+    if (object->GetComponent<FishingZone>())
+        return CheckDepth(hit.point) ? LocalizationKeyID::None : LocalizationKeyID::message_castTooShallow;
+    const int water = PhysicsLayers::NameToLayer("Water");
+    const int ground = PhysicsLayers::NameToLayer("Ground");
+    if (object->Layer() == water) return LocalizationKeyID::None;
+    return object->Layer() == ground ? LocalizationKeyID::message_castOnGround : LocalizationKeyID::message_castBlocked;
+}
+
 bool FishingInitController::GetAutoThrowRotationPoint(Vector3& point) const {
     PlayerFishingZone* shore = playerFishingZoneModel ? playerFishingZoneModel->CurrentZone() : nullptr;
     Camera* camera = playerCameras ? playerCameras->CameraWorld() : nullptr;
@@ -139,7 +156,10 @@ void FishingInitController::ThowCheck() {
     RaycastHit hit;
     FishingZone* zone = nullptr;
     if (!RaycastFishingZone(hit, zone)) {
+        const LocalizationKeyID reason = MissReason();
         fishingModel->Fishing(false, Vector3{0, 0, 0}, nullptr);
+        if (reason != LocalizationKeyID::None && warningModel && localizationModel)
+            warningModel->ShowWarning(localizationModel->GetString(reason));
         return;
     }
     const Vector3 point{hit.point.x, zone->GetTransform().Position().y, hit.point.z};

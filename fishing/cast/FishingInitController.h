@@ -11,7 +11,9 @@
 // Unlike a plain reading of the rules, the player is never left frozen: putting the rod
 // away or switching this controller off releases the throw's block, and a missed aim
 // outside every shore zone does nothing (no turn, no throw). Putting the rod away while the
-// fish is being received ends the fishing the normal way, so the fish is still given.
+// fish is being received ends the fishing the normal way, so the fish is still given. A
+// throw whose second test fails on a wall, on the ground or on shallow water says why
+// through the warning channel instead of falling back without a word.
 #include "core/controllers/IController.h"
 #include "core/frameloop/GameUpdateModel.h"
 #include "core/injection/InjectionSystem.h"
@@ -20,6 +22,8 @@
 #include "fishing/cast/FishingButtonViewModel.h"
 #include "fishing/zones/PlayerFishingZoneModel.h"
 #include "inventory/equipment/FPManager.h"
+#include "services/localization/LocalizationModel.h"
+#include "services/warnings/WarningModel.h"
 #include "world/input/JoystickModel.h"
 #include "world/input/TouchpadModel.h"
 #include "world/interaction/AutoMoveModel.h"
@@ -51,6 +55,8 @@ public:
     Inject<PlayerFishingZoneModel> playerFishingZoneModel{this};
     Inject<FishingButtonViewModel> fishingButtonViewModel{this};
     Inject<PlayerMovementModel> playerMovementModel{this};
+    Inject<WarningModel> warningModel{this};
+    Inject<LocalizationModel> localizationModel{this};
 
     void Enable() override;
     void Start() override {}
@@ -68,6 +74,9 @@ public:
     // The camera position plus the shore zone's forward direction tilted down; false
     // outside every shore zone.
     bool GetAutoThrowRotationPoint(Vector3& point) const;
+    // Why the view ray holds no cast, as the player is told: a wall, the ground or shallow
+    // water; None when it meets nothing, open water or a zone without fish.
+    LocalizationKeyID MissReason() const;
 
     // The per-frame step of the automatic throw.
     void AutoThrowUpdate();

@@ -24,7 +24,10 @@ void MineableObject::SetBaitId() {
 }
 
 void MineableObject::UpdateViewVisaible() {
-    if (GameObject* view = _view.Get()) view->SetActive(showView && CanShowView());
+    const bool shown = showView && CanShowView();
+    if (GameObject* view = _view.Get()) view->SetActive(shown);
+    // An object the player cannot see must not stand in the way as an invisible box.
+    if (GameObject* hitBox = _hitBox.Get()) hitBox->SetActive(_hitBoxOn && shown);
 }
 
 void MineableObject::Disable() {
@@ -32,6 +35,7 @@ void MineableObject::Disable() {
         showView = false;
         UpdateViewVisaible();
     }
+    _hitBoxOn = false;
     if (GameObject* hitBox = _hitBox.Get()) hitBox->SetActive(false);
 }
 
@@ -41,8 +45,8 @@ void MineableObject::Reset() {
     SetState(MineState::Start);
     if (GameObject* view = _view.Get()) view->GetTransform().SetPosition(_viewDefaultPosition);
     showView = true;
+    _hitBoxOn = true;
     UpdateViewVisaible();
-    if (GameObject* hitBox = _hitBox.Get()) hitBox->SetActive(true);
 }
 
 void MineableObject::Damage(float amount, GameObject* /*source*/) {

@@ -97,6 +97,7 @@ private:
     MineState state = MineState::Start;
     BaitID _currentBait = BaitID::worms_1;
     bool showView = true;
+    bool _hitBoxOn = false;  // struck objects may be hit: set by Reset, cleared by Disable
     bool _disableViewOnMined = true;
     std::optional<ZoneID> zoneID;
     Vector3 _viewDefaultPosition{0, 0, 0};

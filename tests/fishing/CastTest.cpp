@@ -282,3 +282,56 @@ TEST(Cast, TheButtonPulsesWhileTheTutorialIsNotComplete) {
     Model<TutorialModel>().CompleteTuturial();
     EXPECT_FALSE(buttonModel.IsHilight());
 }
+
+TEST(Cast, AThrowThatFailsOnAWallTheGroundOrShallowWaterSaysWhy) {
+    enum class Change { Wall, LookDown, Bottom, NoFish, OutOfReach };
+    struct Case {
+        const char* name;
+        Change change;  // what comes between the throw and its second test
+        const char* warning;  // nullptr: the attempt ends without a word
+    };
+    const Case cases[] = {
+        {"a wall in front", Change::Wall, "Something is in the way"},
+        {"the ground in front", Change::LookDown, "Aim at the water, not the ground"},
+        {"a bottom 0.4 below", Change::Bottom, "The water is too shallow here"},
+        {"no fish left", Change::NoFish, nullptr},
+        {"the water beyond reach", Change::OutOfReach, nullptr},
+    };
+    for (const Case& c : cases) {
+        TestEngine engine;
+        CastScene scene(engine);
+        scene.HoldRod();
+        scene.Look(PitchToward(scene, 6));
+        std::vector<std::string> warnings;
+        Model<WarningModel>().OnShowWarning.Subscribe([&](const std::string& text) { warnings.push_back(text); });
+        scene.Press();
+        ASSERT_EQ(scene.Count("throw"), 1) << c.name;
+        switch (c.change) {
+            case Change::Wall: {
+                GameObject* wall = GameObject::Create("Wall");
+                wall->SetLayer(PhysicsLayers::NameToLayer("Obstacle"));
+                wall->GetTransform().SetPosition({0, 1, 3.5f});
+                wall->AddComponent<BoxCollider>()->SetSize({8, 4, 0.2f});
+                break;
+            }
+            case Change::LookDown: scene.Look(50); break;
+            case Change::Bottom: {
+                GameObject* bottom = GameObject::Create("Bottom");
+                bottom->SetLayer(PhysicsLayers::NameToLayer("Ground"));
+                bottom->GetTransform().SetPosition({0, 0.05f - 0.4f - 0.5f, 8});
+                bottom->AddComponent<BoxCollider>()->SetSize({8, 1, 8});
+                break;
+            }
+            case Change::NoFish: scene.Pond().SetFishCount(0); break;
+            case Change::OutOfReach: scene.Look(1); break;
+        }
+        Physics::SyncTransforms();
+        scene.Fishing().ThrowAnimationEnd();
+        EXPECT_EQ(scene.events.back(), "no fishing") << c.name;
+        EXPECT_EQ(scene.Fishing().state(), FishingState::none) << c.name;
+        if (c.warning)
+            EXPECT_EQ(warnings, std::vector<std::string>{c.warning}) << c.name;
+        else
+            EXPECT_TRUE(warnings.empty()) << c.name;
+    }
+}

@@ -225,3 +225,23 @@ TEST(IslandRecords, PointsMineablesAndZonesComeBackAfterARelaunch) {
     engine.Step(1);
     EXPECT_TRUE(Point("Lake", 1).GetSpawner()->IsSpawned());
 }
+
+TEST(Mining, AnObjectHiddenOutsideThePlayersZoneLeavesNoBoxToWalkInto) {
+    TestEngine engine;
+    playertest::LoadGameScene(engine);
+    MineableObject& bush = Mineable("PirateCamp", "Bush1");
+    auto& zone = Find<ZoneModel>();
+    ASSERT_EQ(zone.PlayerZone(), ZoneID::PirateCamp);
+    ASSERT_TRUE(bush.HitBox()->ActiveSelf());
+    zone.PlayerEnterZone(ZoneID::SandyBeach);
+    EXPECT_FALSE(bush.View()->ActiveSelf());
+    EXPECT_FALSE(bush.HitBox()->ActiveSelf()) << "an invisible wall";
+    zone.PlayerEnterZone(ZoneID::PirateCamp);
+    EXPECT_TRUE(bush.View()->ActiveSelf());
+    EXPECT_TRUE(bush.HitBox()->ActiveSelf());
+    // A mined object stays unhittable when its zone comes back.
+    bush.Damage(1000, nullptr);
+    zone.PlayerEnterZone(ZoneID::SandyBeach);
+    zone.PlayerEnterZone(ZoneID::PirateCamp);
+    EXPECT_FALSE(bush.HitBox()->ActiveSelf());
+}

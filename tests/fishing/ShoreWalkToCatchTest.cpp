@@ -1,0 +1,210 @@
+// Every shore played by pointer input alone, as a new player plays it: from the spawn the
+// joystick walks the player over the bridges to the shore and on until the shore's wall at
+// the water's edge stops them; the rod comes to hand on the shore by itself; a press of the
+// cast button turns the player to the water and throws; a tap on the biting view hooks the
+// fish, the pull button holds the tension in the middle, and the card's continue button (and
+// the journal's close button, for a first catch) end the flow with the fish in the fish
+// inventory. The player never leaves the shore from the cast to the catch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fishing/FishingModel.h"
+#include "fishing/bite/FishingBitingView.h"
+#include "fishing/card/FishInfoView.h"
+#include "fishing/cast/FishingButtonViewModel.h"
+#include "fishing/cast/FishingInitView.h"
+#include "fishing/journal/FishJournalView.h"
+#include "fishing/pull/FishingPullView.h"
+#include "fishing/zones/FishingZone.h"
+#include "fishing/zones/PlayerFishingZone.h"
+#include "fishing/zones/PlayerFishingZoneModel.h"
+#include "inventory/models/InventoryModel.h"
+#include "inventory/zones/ZonesModel.h"
+#include "tests/world/PlayerTestScene.h"
+
+using namespace playertest;
+
+namespace {
+
+struct Shore {
+    const char* shore;
+    const char* water;
+    std::vector<Vector2> path;  // ground points (x, z) from the spawn to the shore
+    Vector2 toWater;            // the way to the water's edge from the path's end
+};
+
+int FishInInventory() {
+    int count = 0;
+    for (const auto& cell : Find<InventoryModel>().ItemsContainer().Cells())
+        if (cell->Item()) count += cell->Item()->Count();
+    return count;
+}
+
+template <class V>
+V* Shown() {
+    return SceneManager::FindObjectOfType<V>();
+}
+
+void Tap(const Vector2& point) {
+    EventSystem::Down(point);
+    EventSystem::Up(point);
+}
+
+void TapChild(Component& view, const char* path) {
+    Transform* child = view.GetTransform().Find(path);
+    if (!child) throw std::runtime_error(std::string("no ") + path);
+    Tap(EventSystem::ScreenCenterOf(child->GetGameObject()));
+}
+
+// A finger on the joystick, pushed all the way toward a direction on the ground.
+class Stick {
+public:
+    Stick() : _centre(CentreOf<JoystickView>()) {}
+    ~Stick() { Release(); }
+    void Push(const Vector2& groundDirection) {
+        const Transform& player = Hub().GetTransform();
+        const Vector3 forward = player.Forward(), right = player.Right();
+        Vector2 local{groundDirection.x * right.x + groundDirection.y * right.z,
+                      groundDirection.x * forward.x + groundDirection.y * forward.z};
+        if (glm::length(local) < 1e-4f) return;
+        const Vector2 at = _centre + glm::normalize(local) * 300.0f;
+        if (!_down) EventSystem::Down(_centre);
+        _down = true;
+        EventSystem::Move(at);
+        _at = at;
+    }
+    void Release() {
+        if (_down) EventSystem::Up(_at);
+        _down = false;
+    }
+
+private:
+    Vector2 _centre;
+    Vector2 _at{0, 0};
+    bool _down = false;
+};
+
+Vector2 Ground(const Vector3& point) { return {point.x, point.z}; }
+
+// Walks through the points; false when the player stops short of one.
+bool WalkAlong(TestEngine& engine, const std::vector<Vector2>& path, std::string& where) {
+    Stick stick;
+    for (const Vector2& point : path) {
+        int still = 0;
+        Vector2 last = Ground(PlayerPosition());
+        for (int frame = 0; glm::length(point - Ground(PlayerPosition())) > 0.4f; ++frame) {
+            if (frame > 60 * 30 || still > 60) {
+                where = "stuck at " + std::to_string(last.x) + ", " + std::to_string(last.y) + " on the way to " +
+                        std::to_string(point.x) + ", " + std::to_string(point.y);
+                return false;
+            }
+            stick.Push(point - Ground(PlayerPosition()));
+            engine.Step(1);
+            const Vector2 now = Ground(PlayerPosition());
+            still = glm::length(now - last) < 0.002f ? still + 1 : 0;
+            last = now;
+        }
+    }
+    stick.Release();
+    engine.Step(30);  // the axes glide back to rest
+    return true;
+}
+
+// Walks one way until something stops the player.
+void WalkUntilStopped(TestEngine& engine, const Vector2& direction) {
+    Stick stick;
+    int still = 0;
+    Vector2 last = Ground(PlayerPosition());
+    for (int frame = 0; frame < 60 * 10 && still < 20; ++frame) {
+        stick.Push(direction);
+        engine.Step(1);
+        const Vector2 now = Ground(PlayerPosition());
+        still = glm::length(now - last) < 0.002f ? still + 1 : 0;
+        last = now;
+    }
+    stick.Release();
+    engine.Step(30);
+}
+
+}  // namespace
+
+TEST(ShoreWalkToCatch, FromTheSpawnToEachShoresWaterEdgeAndAFishLandedThere) {
+    const Shore shores[] = {
+        {"PirateCampShore", "PirateCampWater", {{24, 30}, {21, 30}}, {-1, 0}},
+        {"SandyBeachShore", "SandyBeachWater", {{40, 30}, {52, 30}, {55, 27}, {68, 27}}, {1, 0}},
+        {"BoatDeck", "BoatWater", {{30, 18}, {30, 11}, {31.2f, 9.6f}, {31.3f, 7.5f}, {31.2f, 2.5f}}, {1, 0}},
+        {"RocksShore", "RocksWater", {{24, 40}, {24, 52}, {17, 59}, {11, 59.5f}}, {-1, 0}},
+        {"LakeShore", "LakeWater", {{37, 40}, {37, 52}, {47, 52.5f}, {55, 60}}, {1, 0}},
+    };
+    for (const Shore& s : shores) {
+        TestEngine engine;
+        LoadGameScene(engine);
+        // The zones are bought already; everything after this is input.
+        auto& zones = Find<ZonesModel>();
+        for (ZoneID zone : {ZoneID::SandyBeach, ZoneID::Rocks, ZoneID::Lake, ZoneID::Boat}) zones.UnlockZone(zone);
+        engine.Step(2);
+        auto* shore = EventSystem::FindByPath(std::string("/World/PlayerFishingZones/") + s.shore)->GetComponent<PlayerFishingZone>();
+        auto* water = EventSystem::FindByPath(std::string("/World/FishingZones/") + s.water)->GetComponent<FishingZone>();
+        ASSERT_TRUE(shore && water) << s.shore;
+        auto& fishing = Find<FishingModel>();
+        auto& onShore = Find<PlayerFishingZoneModel>();
+
+        std::string where;
+        ASSERT_TRUE(WalkAlong(engine, s.path, where)) << s.shore << ": " << where;
+        WalkUntilStopped(engine, s.toWater);
+        ASSERT_EQ(onShore.CurrentZone(), shore) << s.shore << ": the water's edge is on the shore";
+        // The rod comes to hand by itself, and with it the cast button.
+        ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240))
+            << s.shore << ": no cast button";
+        engine.Step(60);
+        const int fishBefore = FishInInventory();
+        bool leftTheShore = false;
+        FishingZone* fishedIn = nullptr;
+        Subscriptions bag;
+        bag.Add(onShore.IsInZoneChanged, [&] { leftTheShore |= onShore.CurrentZone() != shore; });
+        bag.Add(fishing.OnStartFishing, [&](bool ok) {
+            if (ok) fishedIn = fishing.fishingZone();
+        });
+        bool biting = false;
+        float tension = 0.5f;
+        bag.Add(fishing.OnBiting, [&](bool value) { biting = value; });
+        bag.Add(fishing.OnTension, [&](float value) { tension = value; });
+
+        Tap(CentreOf<FishingInitView>());
+        ASSERT_TRUE(engine.StepUntil([&] { return fishing.state() == FishingState::biting; }, 600))
+            << s.shore << ": the cast from the water's edge did not hold";
+        EXPECT_EQ(fishedIn, water) << s.shore;
+        ASSERT_TRUE(engine.StepUntil([&] { return biting; }, 60 * 35)) << s.shore << ": no bite";
+        Tap(EventSystem::ScreenCenterOf(Shown<FishingBitingView>()->GetGameObject()));
+        ASSERT_EQ(fishing.state(), FishingState::pulling) << s.shore;
+
+        // Hold below the middle, let go above it.
+        Transform* pull = Shown<FishingPullView>()->GetTransform().Find("PullButton");
+        ASSERT_NE(pull, nullptr);
+        const Vector2 pullAt = EventSystem::ScreenCenterOf(pull->GetGameObject());
+        bool held = false;
+        for (int frame = 0; frame < 60 * 60 && fishing.state() == FishingState::pulling; ++frame) {
+            const bool hold = tension < 0.5f;
+            if (hold && !held) EventSystem::Down(pullAt);
+            if (!hold && held) EventSystem::Up(pullAt);
+            held = hold;
+            engine.Step(1);
+        }
+        if (held) EventSystem::Up(pullAt);
+        ASSERT_EQ(fishing.state(), FishingState::reciveFish) << s.shore << ": the pull was not won";
+
+        ASSERT_TRUE(engine.StepUntil([] { return Shown<FishInfoView>() != nullptr; }, 300)) << s.shore;
+        engine.Step(30);
+        TapChild(*Shown<FishInfoView>(), "Window/ContinueButton");
+        for (int i = 0; i < 600 && fishing.state() != FishingState::none; ++i) {
+            if (FishJournalView* journal = Shown<FishJournalView>()) TapChild(*journal, "Window/CloseButton");
+            engine.Step(1);
+        }
+        EXPECT_EQ(fishing.state(), FishingState::none) << s.shore;
+        EXPECT_EQ(FishInInventory(), fishBefore + 1) << s.shore;
+        EXPECT_FALSE(leftTheShore) << s.shore;
+        EXPECT_EQ(onShore.CurrentZone(), shore) << s.shore;
+    }
+}
