@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A long headless run with a scripted walk, to see that memory stays flat: walks the player
 # about the islands (press the joystick, drag a direction, hold, let go) for FRAMES frames of
-# 1/60 s and prints the resident memory every few seconds of wall time, then the peak.
+# 1/60 s and prints the resident memory every second of wall time, then the peak.
 # Too long for CI; run it by hand after changes to the frame loop or to what play creates.
 #   scripts/soak.sh [FRAMES] (default 200000)   GAME=path/to/fishing-game to pick a build
 set -euo pipefail
@@ -37,7 +37,7 @@ start=$SECONDS
 while kill -0 "$pid" 2>/dev/null; do
     read -r rss peak < <(awk '/^VmRSS:/ {r=$2} /^VmHWM:/ {h=$2} END {print r, h}' "/proc/$pid/status" 2>/dev/null || true)
     [ -n "${rss:-}" ] && echo "$((SECONDS - start))  $rss  $peak"
-    sleep 5
+    sleep 1
 done
 status=0
 wait "$pid" || status=$?
