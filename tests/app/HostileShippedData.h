@@ -23,7 +23,7 @@ const std::vector<HostileShippedFile>& HostileShippedFiles();
 // Copies the shipped data into `to` and breaks the case's file there.
 void WriteHostileData(const HostileShippedFile& hostile, const std::filesystem::path& to);
 
-// The lines of a run's output that hold every one of the texts.
+// Whether one line of a run's output holds every one of the texts.
 bool SomeLineHolds(const std::string& output, const std::vector<std::string>& texts);
 
 }  // namespace app_test
