@@ -10,6 +10,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneManagerState.h"
+#include "engine/scene/ShippedDataCheck.h"
 #include "engine/serialization/DataError.h"
 #include "engine/time/Clock.h"
 #include "engine/window/GameWindow.h"
@@ -36,6 +37,11 @@ bool StartGame(Engine& engine, const CommandLine& line) {
             }
             startScene = scenes.buildList->front();
         }
+        // Everything shipped is read once before the player plays: broken data stops here, not
+        // when play first reaches it.
+        const std::vector<std::string> problems = ShippedDataCheck::Run();
+        for (const auto& problem : problems) Log::Error(problem);
+        if (!problems.empty()) return false;
         SceneManager::LoadScene(startScene);
         if (!SceneManager::GetSceneByName(startScene)) return false;
     } catch (const std::exception& error) {

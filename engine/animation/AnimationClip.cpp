@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/scene/GameObject.h"
 #include "engine/serialization/Json.h"
 
 namespace engine {
+namespace {
+
+std::string FormatSeconds(float seconds) { return fmt::format("{}", seconds); }
+
+}  // namespace
 
 Vector3 AnimationClip::SampleTrack(const TransformTrack& track, float time) {
     const auto& keys = track.keys;
@@ -54,7 +61,11 @@ AnimationClip AnimationClip::Read(const std::string& name, const Json& json, Rea
             }
         });
     }
-    if (!(clip.length > 0) || !std::isfinite(clip.length)) context.At("length", [&] { context.Fail("a clip needs a positive length"); });
+    if (!(clip.length >= MinLength && clip.length <= MaxLength))
+        context.At("length", [&] {
+            context.Fail("a clip lasts " + FormatSeconds(MinLength) + " to " + FormatSeconds(MaxLength) + " seconds, not " +
+                         FormatSeconds(clip.length));
+        });
     for (auto& track : clip.tracks)
         std::stable_sort(track.keys.begin(), track.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     std::stable_sort(clip.events.begin(), clip.events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });

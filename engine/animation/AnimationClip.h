@@ -38,6 +38,11 @@ struct TransformTrack {
 // A clip: a length in seconds, whether it loops, the transforms it moves and the events it raises.
 class AnimationClip {
 public:
+    // The lengths a clip may have: below a millisecond a frame spans thousands of loops, above
+    // an hour it is a mistyped number.
+    static constexpr float MinLength = 0.001f;
+    static constexpr float MaxLength = 3600.0f;
+
     std::string name;
     float length = 1;
     bool loop = false;

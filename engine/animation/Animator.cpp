@@ -297,18 +297,30 @@ void Animator::CallEvent(const AnimationEvent& event) {
 void Animator::FireEvents(const AnimatorState& state, float from, float to, bool fresh) {
     if (!state.clip || state.clip->events.empty() || !(to > from || fresh)) return;
     const AnimationClip& clip = *state.clip;
-    const auto due = [&](float at) { return (at > from || (fresh && at == from)) && at <= to; };
     if (!clip.loop) {
+        const auto due = [&](float at) { return (at > from || (fresh && at == from)) && at <= to; };
         for (const auto& event : clip.events)
             if (due(event.time)) CallEvent(event);
         return;
     }
-    const float length = clip.length;
-    const float firstCycle = std::floor(from / length);
-    const float lastCycle = std::min(std::floor(to / length), firstCycle + 100);  // a huge frame fires at most 100 loops
-    for (float cycle = firstCycle; cycle <= lastCycle; ++cycle)
-        for (const auto& event : clip.events)
-            if (due(cycle * length + event.time)) CallEvent(event);
+    // A looping clip: where in a pass the frame starts, and how far it goes. No loop is
+    // counted one by one (a float stops counting single loops past 2^24 of them), and a frame
+    // fires at most one pass of the events however many loops it spans.
+    const double length = clip.length;
+    if (!(length > 0) || !std::isfinite(from) || !std::isfinite(to)) return;
+    const double span = static_cast<double>(to) - static_cast<double>(from);
+    if (span >= length) {
+        for (const auto& event : clip.events) CallEvent(event);
+        return;
+    }
+    double phase = std::fmod(static_cast<double>(from), length);
+    if (phase < 0) phase += length;
+    const double end = phase + span;
+    // This pass's events after the start, then the next pass's up to the end.
+    for (const auto& event : clip.events)
+        if ((event.time > phase || (fresh && event.time == phase)) && event.time <= end) CallEvent(event);
+    for (const auto& event : clip.events)
+        if (event.time + length <= end && event.time + length > phase) CallEvent(event);
 }
 
 void Animator::ApplyPose() {

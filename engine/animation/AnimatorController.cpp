@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
 #include "engine/app/Log.h"
@@ -181,7 +183,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const std::st
                             state.shortNameHash = AnimatorHash(state.name);
                             state.fullPathHash = AnimatorHash(layer.name + "." + state.name);
                             state.speed = stateDocument.speed;
-                            if (!std::isfinite(state.speed)) context.Fail("speed must be a number");
+                            if (!(std::abs(state.speed) <= AnimatorState::MaxSpeed))
+                                context.At("speed", [&] {
+                                    context.Fail(fmt::format("a state plays at -{0} to {0} times its clip's speed, not {1}",
+                                                             AnimatorState::MaxSpeed, state.speed));
+                                });
                             if (!stateDocument.clip.empty())
                                 context.At("clip", [&] { state.clip = clipFor(stateDocument.clip); });
                             layer.states.push_back(std::move(state));
@@ -235,16 +241,23 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(const std::st
 
 AnimatorLibrary& AnimatorLibrary::Current() { return Engine::Current().GetSystem<AnimatorLibrary>(); }
 
+std::shared_ptr<const AnimatorController> AnimatorLibrary::Load(const std::string& name) {
+    if (auto it = _controllers.find(name); it != _controllers.end() && it->second) return it->second;
+    const std::string relative = "animators/" + name + ".json";
+    auto controller = AnimatorController::Read(name, Assets::LoadJson(relative), Assets::PathOf(relative).string());
+    _controllers[name] = controller;
+    return controller;
+}
+
 std::shared_ptr<const AnimatorController> AnimatorLibrary::Controller(const std::string& name) {
     if (auto it = _controllers.find(name); it != _controllers.end()) return it->second;
     std::shared_ptr<const AnimatorController> controller;
-    const std::string relative = "animators/" + name + ".json";
     try {
-        controller = AnimatorController::Read(name, Assets::LoadJson(relative), Assets::PathOf(relative).string());
+        controller = Load(name);
     } catch (const std::exception& error) {
         Log::Error(std::string("Animator controller ") + name + " not loaded: " + error.what());
+        _controllers.emplace(name, nullptr);
     }
-    _controllers.emplace(name, controller);
     return controller;
 }
 

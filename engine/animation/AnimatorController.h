@@ -44,6 +44,9 @@ struct AnimatorTransition {
 };
 
 struct AnimatorState {
+    // How much faster (or, below zero, backwards) than its clip a state may play.
+    static constexpr float MaxSpeed = 100.0f;
+
     std::string name;
     int shortNameHash = 0;
     int fullPathHash = 0;  // of "Layer.State"
@@ -89,6 +92,9 @@ public:
     static AnimatorLibrary& Current();
     // The controller, or null (logged) when missing or broken.
     std::shared_ptr<const AnimatorController> Controller(const std::string& name);
+    // The controller of data/animators/<name>.json; throws DataError naming the file when it
+    // is missing or broken (the start's check of the shipped data).
+    std::shared_ptr<const AnimatorController> Load(const std::string& name);
     std::shared_ptr<const AnimationClip> Clip(const std::string& name);
     // Registers a controller from a document, for tests and generated data.
     void RegisterController(const std::string& name, const Json& json);

@@ -92,6 +92,9 @@ void ReadComponentFields(T& component, const Json& json, ReadContext& context, c
         }
         if (!found) context.At(key, [&] { context.Fail("unknown field of " + typeName); });
     });
+    // Rules over the fields together, checked where the file gives them so the error names
+    // the file and JSON path: `void ValidateFields(ReadContext&) const`.
+    if constexpr (requires(const T& read) { read.ValidateFields(context); }) component.ValidateFields(context);
 }
 
 // The method may be declared by a base of T: &Derived::Inherited names the base's member.
@@ -151,7 +154,8 @@ bool RegisterType(const char* name, std::vector<std::pair<std::string, Operation
 }  // namespace detail
 }  // namespace engine
 
-// Registers a component type under its class name without namespaces, with its named operations:
+// Registers a component type under its class name without namespaces, with its named operations
+// (a class with `void ValidateFields(ReadContext&) const` has it called after its fields are read):
 //     REGISTER_COMPONENT(game::FishingZone, OPERATION(game::FishingZone, Refill))   // "FishingZone"
 // Fields come from the class's FIELDS list. Put it in the class's .cpp file.
 #define OPERATION(Type, Method) \

@@ -301,6 +301,10 @@ std::unique_ptr<GameObject> SceneLoader::BuildTemplate(const Json& document, con
     return BuildTemplateDocument(document, file);
 }
 
+std::unique_ptr<GameObject> SceneLoader::BuildNamedTemplate(const std::string& name) {
+    return Builder::BuildTemplateNamed(name);
+}
+
 std::unique_ptr<GameObject> CloneDetached(const GameObject& original) {
     std::unique_ptr<Transform> transform;
     if (const ComponentType* type = ComponentRegistry::TypeOf(original.GetTransform()); type && type->create)

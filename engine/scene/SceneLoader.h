@@ -24,6 +24,8 @@ class SceneLoader {
 public:
     static std::vector<std::unique_ptr<GameObject>> BuildScene(const Json& document, const std::string& file);
     static std::unique_ptr<GameObject> BuildTemplate(const Json& document, const std::string& file);
+    // A detached tree of data/templates/<name>.json, read through the template cache.
+    static std::unique_ptr<GameObject> BuildNamedTemplate(const std::string& name);
 };
 
 // A copy of a template from data/templates/<name>.json, or of a live object,

@@ -38,6 +38,14 @@ float SmoothStep(float from, float to, float x) {
     return t * t * (3 - 2 * t);
 }
 
+std::string HeightsProblem(const std::vector<float>& heights) {
+    for (std::size_t i = 0; i < heights.size(); ++i)
+        if (!Finite(heights[i]) || std::abs(heights[i]) > TerrainShape::MaxHeight)
+            return fmt::format("height {} is {}: the ground lies within {} metres of the terrain's origin", i, heights[i],
+                               TerrainShape::MaxHeight);
+    return {};
+}
+
 }  // namespace
 
 std::string TerrainShape::Problem() const {
@@ -49,9 +57,7 @@ std::string TerrainShape::Problem() const {
         const std::size_t wanted = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
         if (heights.size() != wanted)
             return fmt::format("{} heights for a grid of {} by {} ({} points)", heights.size(), columns, rows, wanted);
-        for (std::size_t i = 0; i < heights.size(); ++i)
-            if (!Finite(heights[i])) return fmt::format("height {} is not a finite number", i);
-        return {};
+        return HeightsProblem(heights);
     }
     for (float value : {top, edge, falloff, corner, noise, noiseScale})
         if (!Finite(value)) return "the island's numbers must be finite";
@@ -64,12 +70,11 @@ std::string TerrainShape::Problem() const {
             hill.radius <= 0)
             return fmt::format("hill {} needs a finite centre and height and a positive radius", i);
     }
-    return {};
+    // Sound numbers can still add up to heights no ground has (a top of 3e38 and a hill).
+    return HeightsProblem(GenerateHeights());
 }
 
-std::vector<float> TerrainShape::BuildHeights() const {
-    if (!Problem().empty()) return {};
-    if (!heights.empty()) return heights;
+std::vector<float> TerrainShape::GenerateHeights() const {
     std::vector<float> out(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     const float dx = size.x / static_cast<float>(columns - 1), dz = size.y / static_cast<float>(rows - 1);
     const float halfX = size.x * 0.5f, halfZ = size.y * 0.5f;
@@ -95,6 +100,11 @@ std::vector<float> TerrainShape::BuildHeights() const {
         }
     }
     return out;
+}
+
+std::vector<float> TerrainShape::BuildHeights() const {
+    if (!Problem().empty()) return {};
+    return heights.empty() ? GenerateHeights() : heights;
 }
 
 void JsonTraits<TerrainShape>::Read(TerrainShape& value, const Json& json, ReadContext& context) {

@@ -5,7 +5,8 @@
 // at `top` that falls to `edge` within `falloff` metres of its rim (a rectangle whose corners
 // are rounded by `corner` metres), rippled on its slopes by seeded noise of `noise` metres,
 // with `hills` raised on it.
-// Read from data, a shape that cannot make a sound grid fails at load with its JSON path.
+// Read from data, a shape that cannot make a sound grid fails at load with its JSON path; the
+// heights it makes, listed or generated, are checked too, not only the numbers they come from.
 //
 //   "_shape": { "columns": 31, "rows": 31, "size": [30, 30], "top": 2, "edge": 0.3, "falloff": 3,
 //               "seed": 7, "noise": 0.25, "hills": [ { "center": [6, 24], "radius": 3, "height": 0.8 } ] }
@@ -44,11 +45,18 @@ struct TerrainShapeFields {
 
 struct TerrainShape : TerrainShapeFields {
     static constexpr int MaxPoints = 257;  // along either side
+    // How far above or below its object a height may lie: beyond, the numbers are mistyped and
+    // the physics and the camera stop making sense.
+    static constexpr float MaxHeight = 10000.0f;
 
     // What makes the shape unsound (empty when it is sound).
     std::string Problem() const;
     // The grid's heights, row by row: the listed ones, or the generated island. Empty when unsound.
     std::vector<float> BuildHeights() const;
+
+private:
+    // The seeded island's heights, the numbers already checked.
+    std::vector<float> GenerateHeights() const;
 };
 
 template <>

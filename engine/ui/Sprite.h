@@ -33,6 +33,9 @@ public:
     static SpriteLibrary& Current();
     // The sheet, or null (logged once) when it is missing or broken.
     const SpriteSheet* Sheet(const std::string& name);
+    // The sheet of data/sprites/<name>.json; throws DataError naming the file and JSON path
+    // when it is missing or broken (the start's check of the shipped data).
+    const SpriteSheet& Load(const std::string& name);
     // A sprite by "Sheet/sprite", or null.
     const Sprite* Find(const std::string& qualifiedName);
 

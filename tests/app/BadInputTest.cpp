@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/GameProcess.h"
+#include "tests/app/HostileShippedData.h"
 
 using namespace app_test;
 
@@ -98,5 +99,18 @@ TEST(BadInput, ADataFolderThatCannotBeWrittenIsToldAtStartWithStatusOne) {
         EXPECT_TRUE(run.exited && run.status == 1) << folder << ": " << run.Describe();
         EXPECT_TRUE(run.Has("Cannot keep saves in")) << run.Describe();
         EXPECT_FALSE(run.Has("Quit after")) << run.Describe();
+    }
+}
+
+// Hostile shipped files: each stops the game at start, before the player plays, with status 1
+// and a line naming the file and the place in it.
+TEST(BadInput, HostileShippedFilesStopTheGameAtStartNamingTheFile) {
+    for (const auto& hostile : HostileShippedFiles()) {
+        TemporaryFolder data("hostile-data"), saves("hostile-data-saves");
+        WriteHostileData(hostile, data.Path());
+        const GameRun run = RunGame(Headless(saves.Path(), data.Path()));
+        EXPECT_TRUE(run.exited && run.status == 1) << hostile.name << ": " << run.Describe();
+        EXPECT_TRUE(SomeLineHolds(run.output, hostile.named)) << hostile.name << ": " << run.Describe();
+        EXPECT_FALSE(run.Has("Quit after")) << hostile.name << ": stopped at start, not after playing";
     }
 }

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "tests/app/GameProcess.h"
+#include "tests/app/HostileShippedData.h"
 
 using namespace app_test;
 
@@ -119,6 +120,21 @@ void FuzzShippedData(unsigned seed) {
     }
 }
 
+// The hostile shipped files are seeds: each is damaged once more at random, and the game still
+// ends cleanly.
+void FuzzHostileShippedData(unsigned seed) {
+    std::mt19937 random(seed);
+    for (const auto& hostile : HostileShippedFiles()) {
+        TemporaryFolder data("fuzz-hostile"), saves("fuzz-hostile-saves");
+        WriteHostileData(hostile, data.Path());
+        const auto file = data / hostile.file;
+        if (std::filesystem::exists(file)) WriteText(file, Damage(ReadText(file), random));
+        const GameRun result = RunGame(Headless(saves.Path(), data.Path()), 120);
+        const bool clean = result.exited && (result.status == 0 || (result.status == 1 && result.Has("[error]")));
+        ASSERT_TRUE(clean) << "seed " << seed << ", " << hostile.name << ": " << result.Describe();
+    }
+}
+
 }  // namespace
 
 TEST(Fuzz, DamagedSavesShard1) { FuzzSaves(101); }
@@ -127,3 +143,4 @@ TEST(Fuzz, DamagedSavesShard3) { FuzzSaves(303); }
 TEST(Fuzz, DamagedShippedDataShard1) { FuzzShippedData(404); }
 TEST(Fuzz, DamagedShippedDataShard2) { FuzzShippedData(505); }
 TEST(Fuzz, DamagedShippedDataShard3) { FuzzShippedData(606); }
+TEST(Fuzz, HostileShippedDataSeeds) { FuzzHostileShippedData(707); }

@@ -176,8 +176,88 @@ TEST(Animator, LoopingClipFiresItsEventEveryLoopWithItsArgument) {
     Rod rod = MakeRod();
     test.Step(100, 0.01f);  // one second of a 0.5 s loop with an event at 0.25 s
     EXPECT_EQ(rod.probe->landed, 2);
-    rod.animator->Tick(10.0f);  // one long step (the frame loop caps its frames): twenty more loops
-    EXPECT_EQ(rod.probe->landed, 22);
+    rod.animator->Tick(10.0f);  // one long step over twenty loops: one pass of the events, not twenty
+    EXPECT_EQ(rod.probe->landed, 3);
+}
+
+namespace {
+
+// A looping clip with an event, built in code past the load's checks.
+Rod MakeFastLoop(float length, float speed) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "Tick";
+    clip->length = length;
+    clip->loop = true;
+    AnimationEvent event;
+    event.time = 0;
+    event.function = "ShowLine";
+    clip->events.push_back(event);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "Fast";
+    AnimatorLayer layer;
+    layer.name = "Base";
+    AnimatorState state;
+    state.name = "Spin";
+    state.shortNameHash = AnimatorHash("Spin");
+    state.fullPathHash = AnimatorHash("Base.Spin");
+    state.clip = clip;
+    state.speed = speed;
+    layer.states.push_back(state);
+    layer.transitionsFrom.resize(1);
+    controller->layers.push_back(layer);
+    auto* object = GameObject::Create("Spinner");
+    auto* probe = object->AddComponent<RodProbe>();
+    auto* animator = object->AddComponent<Animator>();
+    animator->SetController(controller);
+    return {object, animator, probe};
+}
+
+}  // namespace
+
+// However many loops a frame spans, a clip's events fire at most once each in it, and a time
+// far past where a float can count single loops still ends the frame.
+TEST(Animator, AFrameFiresAtMostOnePassOfALoopingClipsEvents) {
+    TestEngine test;
+    test.EmptyScene();
+    Rod rod = MakeFastLoop(0.001f, 1);
+    test.Step(1, 1.0f / 60.0f);  // about 17 loops
+    EXPECT_EQ(rod.probe->shownAt.size(), 1u);
+    test.Step(10, 1.0f / 60.0f);
+    EXPECT_EQ(rod.probe->shownAt.size(), 11u) << "one pass per frame";
+    rod.animator->Play("Spin", 0, 3.0e7f);  // thirty million loops in: past a float's whole numbers
+    rod.animator->Tick(1.0f / 60.0f);
+    rod.animator->Tick(1.0f / 60.0f);
+    EXPECT_EQ(rod.probe->shownAt.size(), 13u);
+    Rod fast = MakeFastLoop(1.0f, 1e30f);
+    fast.animator->Tick(1.0f / 60.0f);
+    fast.animator->Tick(1.0f / 60.0f);
+    EXPECT_LE(fast.probe->shownAt.size(), 2u);
+}
+
+// Lengths and speeds that no clip plays sensibly are data errors at load, named by their path.
+TEST(Animator, AClipLengthOrStateSpeedOutOfRangeIsADataError) {
+    TestEngine test;
+    struct Case {
+        const char* path;
+        Json value;
+    };
+    const Case cases[] = {
+        {"/clips/IdleLoop/length", 1e-6},
+        {"/clips/IdleLoop/length", 1e9},
+        {"/layers/0/states/3/speed", 1e30},
+        {"/layers/0/states/3/speed", -1e30},
+    };
+    for (const auto& c : cases) {
+        Json broken = kRodGraph;
+        broken[Json::json_pointer(c.path)] = c.value;
+        try {
+            AnimatorLibrary::Current().RegisterController("Broken", broken);
+            ADD_FAILURE() << c.path << " = " << c.value << " was accepted";
+        } catch (const DataError& error) {
+            const std::string leaf = std::string(c.path).substr(std::string(c.path).rfind('/'));
+            EXPECT_NE(std::string(error.what()).find(leaf + ": "), std::string::npos) << c.path << ": " << error.what();
+        }
+    }
 }
 
 TEST(Animator, StopsWithTheGameTimeAndStartsOverWhenEnabledAgain) {

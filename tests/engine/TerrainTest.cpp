@@ -115,6 +115,13 @@ TEST(Terrain, AShapeThatMakesNoSoundGridStopsTheLoadWithItsPath) {
         {"a hill without a radius",
          R"({"columns": 3, "rows": 3, "size": [4, 4], "hills": [{"center": [1, 1], "radius": 0, "height": 1}]})",
          "hill 0 needs"},
+        {"a top and a hill that add up past any float",
+         R"({"columns": 3, "rows": 3, "size": [4, 4], "top": 3e38, "hills": [{"center": [2, 2], "radius": 3, "height": 3e38}]})",
+         "metres of the terrain's origin"},
+        {"a top a hundred thousand kilometres up", R"({"columns": 3, "rows": 3, "size": [4, 4], "top": 1e8})",
+         "metres of the terrain's origin"},
+        {"a listed height as far", R"({"columns": 2, "rows": 2, "size": [4, 4], "heights": [0, 0, 0, -1e8]})",
+         "height 3 is"},
     };
     for (const Case& c : cases) {
         TestEngine engine;

@@ -2,11 +2,13 @@
 
 #include "inventory/equipment/FPTool.h"
 #include "inventory/items/ToolSavableData.h"
+#include "engine/app/Assets.h"
 #include "inventory/tools/MineToolsModel.h"
 #include "tests/world/HandsTestRig.h"
 #include "world/input/InputModel.h"
 #include "world/player/equipment/FPAnimator.h"
 #include "world/player/equipment/RaycastData.h"
+#include "world/player/equipment/StaticPlayerWeaponProvider.h"
 
 using namespace game;
 using namespace handstest;
@@ -358,4 +360,38 @@ TEST(Strikes, AMeleeAnimatorWithoutAMeleeSaysSoAndStaysInert) {
     object->AddComponent<FPObject>();
     object->AddComponent<FPMeleeAnimator>();
     engine.Step(1);
+}
+
+// The held-objects list: the rod's slot holds a template with an FPObject, each tool's slot one
+// whose root carries an FPTool, so a tool drawn from the bar can strike and wear.
+TEST(Equipment, TheHeldObjectsListRefusesATemplateThatDoesNotFitItsSlot) {
+    TestEngine engine;
+    const auto read = [](const Json& json) {
+        PlayerWeaponTemplates templates;
+        ReadContext context("PlayerWeapons.json");
+        ReadJson(templates, json, context);
+    };
+    EXPECT_NO_THROW(read(Assets::LoadJson("assets/PlayerWeapons.json"))) << "the shipped list fits";
+    struct Case {
+        const char* name;
+        Json templates;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"the rod in a tool's slot",
+         {"player/FP_Rod", "player/FP_Rod", "player/FP_Bag", "player/FP_Shovel", "player/FP_Hatchet"},
+         "/_templates/1: templates/player/FP_Rod.json has no FPTool"},
+        {"a tool in the last slot only",
+         {"player/FP_Rod", "player/FP_Hook", "player/FP_Bag", "player/FP_Shovel", "player/FP_Rod"},
+         "/_templates/4: templates/player/FP_Rod.json has no FPTool"},
+    };
+    for (const Case& c : cases) {
+        try {
+            read(Json{{"_templates", c.templates}});
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const DataError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << c.name << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find("PlayerWeapons.json"), std::string::npos) << c.name;
+        }
+    }
 }

@@ -118,8 +118,8 @@ TEST(Footsteps, AChangeOfModeStartsTheStrideOver) {
     EXPECT_NEAR(rig.steps->AccumulatedDistance(), 0.9f * 1.7f, 1e-4f);
 }
 
-TEST(Footsteps, AnEmptySoundListStopsTheGame) {
-    ExpectErrors expected{"FootstepPlayer /Player: _waterSwimIds is empty"};
+TEST(Footsteps, AnEmptySoundListStopsTheGameNamingTheFileAndPath) {
+    ExpectErrors expected{"Cannot load scene NoSwim: scene NoSwim: /objects/0/components/0/_waterSwimIds: is empty"};
     TestEngine engine;
     SceneManager::RegisterScene("NoSwim", Json::parse(R"({ "objects": [ { "name": "Player", "components": [
         { "type": "FootstepPlayer", "_groundStepIds": ["PlayerFootstep01"], "_waterStepIds": ["PlayerWaterStep01"] } ] } ] })"));

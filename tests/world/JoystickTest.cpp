@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/views/ViewsSystem.h"
+#include "engine/app/Application.h"
 #include "engine/time/Time.h"
 #include "tests/world/PlayerTestScene.h"
 #include "world/input/JoystickViewController.h"
@@ -110,4 +111,26 @@ TEST(Joystick, TheShoreStopsThePlayer) {
     // South of the spawn the pier to the Boat starts; its barrier stops the player there.
     EXPECT_GT(PlayerPosition().z, 13.0f) << "never off the island";
     EXPECT_NEAR(PlayerPosition().y, 2.0f, 0.1f);
+}
+
+// Player set-up numbers a scene gets wrong stop its load with the file and JSON path of the field.
+TEST(PlayerSceneFields, ABrokenJoystickRadiusOrHealthLevelListNamesItsPlace) {
+    struct Case {
+        const char* component;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"type": "JoystickModel", "_radius": 0})", "scene Bad: /objects/0/components/0/_radius: must be above 0"},
+        {R"({"type": "JoystickModel", "_smoothAxes": 8})", "scene Bad: /objects/0/components/0/_radius: must be above 0"},
+        {R"({"type": "PlayerHealthModel", "_healthMax": 100, "_addonLevels": []})",
+         "scene Bad: /objects/0/components/0/_addonLevels: is empty"},
+    };
+    for (const Case& c : cases) {
+        TestEngine engine;
+        ExpectErrors expected{std::string("Cannot load scene Bad: ") + c.expected};
+        SceneManager::RegisterScene("Bad", Json::parse(std::string(R"({"objects": [{"name": "P", "components": [)") +
+                                                       c.component + "]}]}"));
+        SceneManager::LoadScene("Bad");
+        EXPECT_EQ(Application::ExitCode(), 1) << c.component;
+    }
 }

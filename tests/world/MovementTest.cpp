@@ -133,7 +133,7 @@ TEST(PlayerMovement, APositionNearAnAxisIsNotRestored) {
         Vector3 saved;
         bool restored;
     };
-    for (const Case& c : {Case{{0.5f, 12, 40}, false}, Case{{3, 12, 40}, true}, Case{{30, -0.9f, 30}, false}}) {
+    for (const Case& c : {Case{{0.5f, 12, 40}, false}, Case{{20, 12, 40}, true}, Case{{30, -0.9f, 30}, false}}) {
         TestEngine engine;
         LoadGameScene(engine);
         Hub().GetData().SetPosition(c.saved);
@@ -150,4 +150,38 @@ TEST(PlayerMovement, APositionNearAnAxisIsNotRestored) {
         else
             EXPECT_NEAR(glm::length(placed - Vector3{30, 2.05f, 21.5f}), 0.0f, 0.01f) << c.saved.x;
     }
+}
+
+// A saved pose the player could never play from (under the ground, off the islands, beyond any
+// float's reach) is not restored: the player starts at the recorded spawn, and a line says so.
+TEST(PlayerMovement, ASavedPoseWithNoGroundUnderItFallsBackToTheSpawn) {
+    const Vector3 spawn{30, 2.05f, 21.5f};
+    for (const Vector3 saved : {Vector3{30, -50, 30}, Vector3{5000, 3, 5000}, Vector3{3, 12, 40}, Vector3{3e38f, 3, 3e38f}}) {
+        TestEngine engine;
+        LoadGameScene(engine);
+        Hub().GetData().SetPosition(saved);
+        Find<StorageModel>().Save(Hub().GetData());
+        SceneManager::RegisterScene("Empty", Json{{"objects", Json::array()}});
+        SceneManager::LoadScene("Empty");
+        LogCapture log;
+        Json scene = Assets::LoadJson("scenes/GameScene.json");
+        for (auto& object : scene["objects"]) DropUnknownComponents(object);
+        SceneManager::RegisterScene("GameScene", scene);
+        SceneManager::LoadScene("GameScene");
+        EXPECT_NEAR(glm::length(PlayerPosition() - spawn), 0.0f, 0.01f) << saved.x << ", " << saved.y << ", " << saved.z;
+        EXPECT_TRUE(log.Contains("no ground under it")) << saved.x << ", " << saved.y << ", " << saved.z;
+        EXPECT_TRUE(log.Contains(Hub().GetData().UUID())) << "the line names the record's file";
+        engine.Step(120);
+        EXPECT_GT(PlayerPosition().y, 1.0f) << "standing on the island, not falling";
+    }
+}
+
+TEST(PlayerMovement, APlayerWhoFallsBelowTheWorldsFloorIsPutBackAtTheSpawn) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    const Vector3 spawn = Hub().SpawnPosition();
+    Place({5000, 3, 5000});  // off every island: nothing to stand on
+    engine.Step(600);
+    EXPECT_GT(PlayerPosition().y, -100.0f) << "never falls for ever";
+    EXPECT_NEAR(glm::length(PlayerPosition() - spawn), 0.0f, 0.5f) << "back at the spawn";
 }

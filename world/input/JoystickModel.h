@@ -11,6 +11,7 @@ namespace game {
 class JoystickModel : public Behaviour {
 public:
     void Awake() override;
+    void ValidateFields(ReadContext& context) const;
 
     float Radius() const { return _radius; }
     float SmoothAxes() const { return _smoothAxes; }

@@ -14,6 +14,16 @@
 
 namespace game {
 
+void FootstepPlayer::ValidateFields(ReadContext& context) const {
+    const std::pair<const char*, const std::vector<AudioID>*> lists[] = {
+        {"_groundStepIds", &_groundStepIds}, {"_waterStepIds", &_waterStepIds}, {"_waterSwimIds", &_waterSwimIds}};
+    for (const auto& [name, list] : lists)
+        if (list->empty()) context.At(name, [&] { context.Fail("is empty (a stride needs a sound)"); });
+    if (!(std::isfinite(m_WalkStepLength) && m_WalkStepLength > 0))
+        context.At("m_WalkStepLength", [&] { context.Fail("must be above 0"); });
+}
+
+// A player built in code has no file to name: the same rules stop the game here.
 void FootstepPlayer::Awake() {
     (void)m_LastFroundedFoot;
     const std::pair<const char*, const std::vector<AudioID>*> lists[] = {

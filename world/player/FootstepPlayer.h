@@ -28,6 +28,8 @@ enum class FootType { Left = 0, Right = 1 };
 class FootstepPlayer : public PlayerBehaviour {
 public:
     void Awake() override;
+    // Each sound list has a sound and a stride has a length, checked where the scene gives them.
+    void ValidateFields(ReadContext& context) const;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -6,8 +6,13 @@
 // Pose: on enabling, a saved position is restored only when x, y and z each have a
 // non-zero integer part (a coordinate inside (-1, 1) is never restored, so the islands
 // keep every walkable point outside that band); a first start records the spawn pose.
+// A saved position no one could play from (not a number, or no ground under it down to the
+// world's floor: under the islands, off them) is not restored either: the player starts at
+// the recorded spawn, with a line naming the record. A player who falls below the floor
+// anyway is put back at the spawn.
 //
-// Scene data: { "type": "PlayerEventHandler", "_data": {"_uuid": "...", "MovementSpeedFactor": 1} }
+// Scene data: { "type": "PlayerEventHandler", "_data": {"_uuid": "...", "MovementSpeedFactor": 1},
+//               "_worldFloor": -50 }
 #include "core/storage/DataBase.h"
 #include "world/player/EntityEventHandler.h"
 #include "world/player/PoseData.h"
@@ -60,6 +65,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     Vector3 SpawnPosition() const { return _data.SpawnPosition.ToVector(); }
     Quaternion SpawnRotation() const { return _data.SpawnRotation.ToQuaternion(); }
@@ -77,10 +83,14 @@ public:
     // Writes the player's pose into the record, marked changed for the next save.
     void OnPreSaveHandler();
     static bool CheckPositionCorrectness(const Vector3& position);
+    // Whether a player could stand at a position: a finite point with ground (not water, not a
+    // trigger) below it before the world's floor.
+    bool HasGroundUnder(const Vector3& position) const;
+    float WorldFloor() const { return _worldFloor; }
 
     Data& GetData() { return _data; }
 
-    FIELDS(PlayerEventHandler, _data)
+    FIELDS(PlayerEventHandler, _data, _worldFloor)
 
 private:
     StorageModel* Storage();
@@ -88,8 +98,14 @@ private:
     void LinkHealth();
     void OnModelHealthChanged();
     void OnHubHealthChanged();
+    // Puts the player at the recorded spawn, or where the scene put it when the spawn has no
+    // ground either; the line says why.
+    void ReturnToSpawn(const std::string& why);
 
     Data _data;
+    float _worldFloor = -50;  // metres: below every island and sea bed
+    Vector3 _scenePosition{0, 0, 0};  // where the scene put the player, before any restore
+    Quaternion _sceneRotation{1, 0, 0, 0};
     Handle<StorageModel> _storageModel;
     Handle<PlayerHealthModel> _playerHealthModel;
     EventToken _hubHealthToken;

@@ -10,6 +10,10 @@
 
 namespace game {
 
+void PlayerHealthModel::ValidateFields(ReadContext& context) const {
+    if (_addonLevels.empty()) context.At("_addonLevels", [&] { context.Fail("is empty (the scene gives at least one level)"); });
+}
+
 void PlayerHealthModel::Awake() {
     if (_addonLevels.empty()) {
         // Every addon ceiling is read from this list: the scene must give at least one level.

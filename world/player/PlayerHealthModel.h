@@ -38,6 +38,7 @@ public:
     };
 
     void Awake() override;
+    void ValidateFields(ReadContext& context) const;
     void OnEnable() override;
 
     // IHealth

@@ -7,6 +7,18 @@
 #include "world/player/equipment/FPObject.h"
 
 namespace game {
+namespace {
+
+// By registered name: the tools' class lives in a layer above this one.
+bool HasComponentNamed(const GameObject& object, const std::string& typeName) {
+    const ComponentType* type = ComponentRegistry::Find(typeName);
+    if (!type) return false;
+    for (const auto& component : object.Components())
+        if (type->isInstance(*component)) return true;
+    return false;
+}
+
+}  // namespace
 
 void PlayerWeaponTemplates::Validate(ReadContext& context) const {
     const std::size_t wanted = EnumEntries<PlayerWeaponID>().size() - 1;  // every member but None
@@ -19,6 +31,8 @@ void PlayerWeaponTemplates::Validate(ReadContext& context) const {
                 const std::string file = "templates/" + _templates[i] + ".json";
                 const auto object = SceneLoader::BuildTemplate(Assets::LoadJson(file), file);
                 if (!object->GetComponent<FPObject>()) context.Fail(file + " has no FPObject on its root");
+                // Every slot after the rod's is a tool's: drawn from the tool bar, it strikes and wears.
+                if (i > 0 && !HasComponentNamed(*object, "FPTool")) context.Fail(file + " has no FPTool on its root");
             });
         });
     }

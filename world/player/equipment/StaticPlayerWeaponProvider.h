@@ -1,7 +1,7 @@
 #pragma once
 // The templates of the held objects, rod first, then tool_hook, tool_bag, tool_shovel and
 // tool_hatchet: the template of an id is the entry at id - 1. Checked at load: one entry
-// per held object, each a template whose root carries an FPObject.
+// per held object, each a template whose root carries an FPObject, and each tool's an FPTool.
 //
 // Scene data: { "type": "StaticPlayerWeaponProvider", "_data": "assets/PlayerWeapons.json" }
 // PlayerWeapons.json: { "_templates": ["player/FP_Rod", ...] }
