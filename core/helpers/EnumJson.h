@@ -1,7 +1,7 @@
 #pragma once
 // JSON form of the game's enumerations in data and saves: written as the integer value,
 // read from the integer or from the member's name ("Fish7", "tier2"), so authored tables
-// can name members while saves stay numeric.
+// can name members while saves stay numeric. A number or a name no member has is refused.
 //
 //     GAME_ENUM_JSON(FishID)   // at global scope, after the enum's GAME_ENUM
 #include <string>
@@ -24,6 +24,7 @@ void ReadEnumNameOrNumber(E& value, const Json& json, ReadContext& context) {
     using Underlying = std::underlying_type_t<E>;
     Underlying raw{};
     engine::ReadJson(raw, json, context);
+    if (!EnumIsDefined(static_cast<E>(raw))) context.Fail(std::to_string(raw) + " is no " + TypeNameOf<E>() + " member");
     value = static_cast<E>(raw);
 }
 

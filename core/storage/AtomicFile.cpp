@@ -162,13 +162,26 @@ Recovery FinishInterruptedGroup(const std::filesystem::path& folder) {
             if (!plain) throw std::runtime_error("an entry names a file outside the folder");
             pairs.emplace_back(std::move(from), std::move(to));
         }
+        // Every rename that can happen happens: stopping at the first failure would leave half
+        // a group. A file that cannot take its place keeps its new text under a name of its own.
+        std::string failures;
         for (const auto& [from, to] : pairs) {
             if (!std::filesystem::is_regular_file(folder / from, error)) continue;  // renamed before the crash
-            if (::rename((folder / from).c_str(), (folder / to).c_str()) != 0)
-                throw std::system_error(errno, std::generic_category(), "cannot rename " + from + " to " + to);
-            ++recovery.completed;
+            if (::rename((folder / from).c_str(), (folder / to).c_str()) == 0) {
+                ++recovery.completed;
+                continue;
+            }
+            const int renameError = errno;
+            const std::string aside = to + std::string(UnplacedMark);
+            std::string failure = "cannot rename " + from + " to " + to + ": " + std::generic_category().message(renameError);
+            if (::rename((folder / from).c_str(), (folder / aside).c_str()) == 0)
+                failure += "; its new text was kept as " + aside;
+            else
+                ::unlink((folder / from).c_str());
+            failures += (failures.empty() ? "" : "; ") + failure;
         }
         FlushFolder(folder);
+        recovery.problem = failures;
     } catch (const std::exception& problem) {
         recovery.problem = problem.what();
     }

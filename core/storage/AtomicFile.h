@@ -18,6 +18,8 @@ namespace game::AtomicFile {
 
 // The intent file of a group commit, in the group's folder.
 inline constexpr std::string_view GroupIntentName = ".save-group";
+// Added to a file's name when an interrupted group's new text could not take its place.
+inline constexpr std::string_view UnplacedMark = ".unplaced";
 
 // Throws std::system_error naming the file on any failure; the old file is then untouched.
 void Write(const std::filesystem::path& target, std::string_view text);
@@ -37,10 +39,12 @@ void CommitGroup(const std::filesystem::path& folder, const std::vector<BatchIte
 
 struct Recovery {
     int completed = 0;        // files renamed into place from an interrupted group
-    std::string problem;      // why the intent file could not be followed (it is then removed)
+    std::string problem;      // why the intent file, or some of its renames, could not be followed
+                              // (every rename that could happen did; the intent is then removed)
     bool found = false;       // an intent file was there
 };
-// Finishes a group commit that a crash interrupted after its intent was durable. Call before
+// Finishes a group commit that a crash interrupted after its intent was durable: every rename
+// it can, and a file that cannot take its place is kept as "<name>.unplaced". Call before
 // anything reads the folder and before RemoveLeftovers.
 Recovery FinishInterruptedGroup(const std::filesystem::path& folder);
 

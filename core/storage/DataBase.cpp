@@ -47,6 +47,9 @@ std::vector<std::string> DataBase::LoadFromText(std::string_view text, const std
         }
     }
     _uuid = uuid;
+    std::vector<std::string> mended;
+    CheckLoaded(mended);
+    for (auto& text : mended) problems.push_back(file + ": " + std::move(text));
     return problems;
 }
 

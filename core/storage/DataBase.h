@@ -81,7 +81,13 @@ public:
     // A text that is not a JSON object throws (a DataError naming file) and leaves every field
     // as it was; a member that does not fit its field (wrong type, out of range) keeps that
     // field's value and is returned as a problem while the other members load.
+    // After the members, CheckLoaded's problems join the others, each led by the file.
     std::vector<std::string> LoadFromText(std::string_view text, const std::string& file);
+
+    // Run after a save was read over the record: puts every saved amount back within its
+    // valid range, or drops what cannot be mended, and adds one text per change made
+    // ("/Coins: -5 is below 0, it reads 0"). A damaged file can hold any number.
+    virtual void CheckLoaded(std::vector<std::string>& /*problems*/) {}
 
     // Filled in by RECORD_FIELDS.
     virtual void WriteRecord(Json& json) const = 0;

@@ -56,9 +56,32 @@ bool IsOwnDataFolder(const std::filesystem::path& root, std::string& reason) {
 
 }  // namespace
 
+namespace {
+
+// "x.corrupt", "x.corrupt-2": the names SetAside gives.
+bool IsSetAsideName(const std::string& name) {
+    constexpr std::string_view mark = ".corrupt";
+    const auto at = name.rfind(mark);
+    if (at == std::string::npos || at == 0) return false;
+    const std::string_view rest = std::string_view(name).substr(at + mark.size());
+    if (rest.empty()) return true;
+    return rest.size() > 1 && rest[0] == '-' &&
+           std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool EndsWith(const std::string& name, std::string_view end) {
+    return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
 bool IsSafeRecordUuid(const std::string& uuid) {
     if (uuid.empty() || uuid == "." || uuid == "..") return false;
-    return uuid.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    if (uuid.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return false;
+    // The storage's own files: a record under such a name would be deleted at the next start
+    // (an intent, a leftover temporary) or mixed up with a set-aside copy.
+    return uuid != AtomicFile::GroupIntentName && !AtomicFile::IsTemporaryName(uuid) && !IsSetAsideName(uuid) &&
+           !EndsWith(uuid, AtomicFile::UnplacedMark);
 }
 
 std::filesystem::path StorageFiles::PathOf(const DataBase& record) const {
@@ -152,7 +175,7 @@ std::vector<IStorage::WriteFailure> StorageFiles::TakeWriteFailures() {
     return failures;
 }
 
-void StorageFiles::SetAside(const DataBase& record, const std::filesystem::path& path, const std::string& error, bool copy) {
+bool StorageFiles::SetAside(const DataBase& record, const std::filesystem::path& path, const std::string& error, bool copy) {
     std::filesystem::path aside = path;
     aside += ".corrupt";
     std::error_code exists;
@@ -168,6 +191,7 @@ void StorageFiles::SetAside(const DataBase& record, const std::filesystem::path&
     const std::string where = moveError ? "; it could not be set aside: " + moveError.message()
                                         : (copy ? "; a copy of the file was kept as " : "; the file was set aside as ") + aside.filename().string();
     LogFailure("Can`t load {0} {1}, {2}", record, error + where);
+    return !moveError;
 }
 
 void StorageFiles::Load(DataBase& record) {
@@ -192,7 +216,10 @@ void StorageFiles::Load(DataBase& record) {
     if (problems.empty()) return;
     std::string joined;
     for (const auto& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
-    SetAside(record, path, joined + "; those fields keep their values", true);
+    // Written back from what loaded once the original is safe aside, so the damage is
+    // reported, and copied, once rather than at every start.
+    if (SetAside(record, path, joined + "; the record keeps what could be read and is written back", true))
+        _writer.Write(ItemOf(record));
 }
 
 void StorageFiles::Clear(const DataBase& record) {

@@ -9,7 +9,8 @@
 // A save that cannot be read, whatever the reason (not JSON, too deep, a number too large,
 // unreadable, a folder in its place), is set aside as "<uuid>.corrupt" and named in the log,
 // so the player's file is kept, never overwritten. A member of the wrong type keeps the
-// record's value, the other members load, and a copy of the file is kept aside.
+// record's value, the other members load, a copy of the file is kept aside and the record
+// is written back from what loaded, so the next start finds a sound file.
 // ClearAll deletes every file directly in the folder, and refuses a folder that is not
 // the game's own (empty path, the file-system root, the home folder).
 #include <filesystem>
@@ -20,8 +21,9 @@
 
 namespace game {
 
-// Whether a UUID can name a file inside the folder: not empty, not "." or "..", and
-// without a path separator or NUL.
+// Whether a UUID can name a file inside the folder: not empty, not "." or "..", without a
+// path separator or NUL, and none of the names the storage gives its own files (the group
+// intent, temporaries, set-aside copies).
 bool IsSafeRecordUuid(const std::string& uuid);
 
 class StorageFiles : public StorageBase {
@@ -52,7 +54,8 @@ public:
 
 private:
     SaveWriter::Item ItemOf(const DataBase& record) const;
-    void SetAside(const DataBase& record, const std::filesystem::path& path, const std::string& error, bool copy);
+    // Moves or copies the file aside and logs the failure; true when the file is safe aside.
+    bool SetAside(const DataBase& record, const std::filesystem::path& path, const std::string& error, bool copy);
 
     SaveWriter _writer;
     bool _prepared = false;

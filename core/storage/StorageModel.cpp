@@ -87,7 +87,7 @@ std::vector<DataBase*> StorageModel::Tracked() const {
 bool StorageModel::Tracking(DataBase& record) {
     if (!IsSafeRecordUuid(record.UUID())) {
         Log::Error(Format("Can`t track {0} {1}, {2}", record.RecordName(), record.UUID().empty() ? "no id" : record.UUID(),
-                          "the UUID is empty or names a path outside the save folder"));
+                          "the UUID is empty or names a path outside the save folder or a file the storage keeps for itself"));
         return false;
     }
     if (record._tracker && record._tracker != this) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/injection/ModelsSystem.h"
+#include "core/storage/LoadedChecks.h"
 #include "core/storage/StorageModel.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,7 +23,14 @@ StorageModel* FishingZone::Storage() {
     return SceneManager::FindObjectOfType<StorageModel>();
 }
 
+void FishingZone::Data::CheckLoaded(std::vector<std::string>& problems) {
+    ClampLoaded(problems, "_fishCount", _fishCount, 0, std::max(stockLimit, 0));
+    // Ticks count from the year 1: a deadline before it comes from no clock.
+    ClampLoaded(problems, "_timeForNextFish", _timeForNextFish, std::int64_t{0}, std::numeric_limits<std::int64_t>::max());
+}
+
 void FishingZone::OnEnable() {
+    _data.stockLimit = maxFishCount;
     if (StorageModel* storage = Storage()) {
         if (!_loaded)
             storage->TryProcessing(_data);
@@ -51,9 +60,12 @@ void FishingZone::SetFishCount(int count) {
 }
 
 float FishingZone::timeForNextSpawn() const {
-    const double seconds =
-        static_cast<double>(_data._timeForNextFish - GameTimeModel::RealTimeNowTick()) / engine::TicksPer::Second;
     const double interval = std::max(static_cast<double>(fishRespawnTime), 0.0);
+    // A damaged save may hold any deadline: the difference is taken without overflowing.
+    std::int64_t ticksLeft = 0;
+    if (__builtin_sub_overflow(_data._timeForNextFish, GameTimeModel::RealTimeNowTick(), &ticksLeft))
+        return _data._timeForNextFish < 0 ? 0.0f : static_cast<float>(interval);  // long past, or far ahead
+    const double seconds = static_cast<double>(ticksLeft) / engine::TicksPer::Second;
     return static_cast<float>(std::clamp(seconds, 0.0, interval));
 }
 

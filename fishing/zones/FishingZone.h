@@ -36,6 +36,9 @@ public:
             _timeForNextFish = ticks;
             ChangeData();
         }
+        // Not saved: the zone's maxFishCount, which a loaded count never exceeds.
+        int stockLimit = 3;
+        void CheckLoaded(std::vector<std::string>& problems) override;
         RECORD_FIELDS(Data, _fishCount, _timeForNextFish)
     };
 

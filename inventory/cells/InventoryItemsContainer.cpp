@@ -23,6 +23,8 @@ void InventoryItemsContainer::OnLoad(const ItemDbModel* itemDb) {
     for (auto& cell : _cells) {
         if (cell->HasItemID()) {
             InventoryItem& item = *cell->Item();
+            // A count below 0 cannot come from play (a save's is mended as it loads): the stack reads as used up.
+            if (item.Count() < 0) item.SetCount(0);
             item.SetItemData(itemDb ? itemDb->GetItemDataById(item.ID(), item.itemDataType()) : nullptr);
             item.OnLoad();
         }

@@ -49,8 +49,6 @@ game::InventoryItemPtr ReadItem(const Json& json, ReadContext& context) {
             }
         });
     }
-    // A count below 0 cannot come from play: the stack reads as used up.
-    if (count < 0) count = 0;
     auto item = std::make_shared<game::InventoryItem>();
     item->SetSaved(std::move(id), count, type, std::move(properties));
     return item;

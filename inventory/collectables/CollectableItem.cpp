@@ -54,6 +54,8 @@ void CollectableItem::OnPointerClick(PointerEventData&) {
 }
 
 bool CollectableItem::TryPickup() {
+    // Taken already: the object goes at the end of the frame or after its animation.
+    if (isCollected) return false;
     InventoryBitesModel* baits = SceneModel<InventoryBitesModel>();
     if (!itemData || !baits) return false;
     if (!baits->ItemsContainer().CanAddItem(*itemData, 1)) {
@@ -77,13 +79,13 @@ void CollectableItem::ShowInventoryFull() {
 }
 
 void CollectableItem::DestroyLogic() {
+    isCollected = true;
     OnCollect.Invoke();
     GameObject* removed = root ? root.Get() : &GetGameObject();
     if (!useAnimation) {
         Object::Destroy(removed);
         return;
     }
-    isCollected = true;
     if (!_animator.AnimationTargetGO) _animator.AnimationTargetGO.Reset(removed);
     Handle<GameObject> doomed(removed);
     _animator.AnimateCollect(PlayerTransform(), [doomed] {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "core/storage/LoadedChecks.h"
 #include "core/storage/RecordStorage.h"
 
 namespace game {
@@ -15,6 +16,10 @@ int Saturated(long long value) {
 }
 }  // namespace
 
+void CoinsModel::Data::CheckLoaded(std::vector<std::string>& problems) {
+    ClampLoaded(problems, "Coins", Coins, 0, std::numeric_limits<std::int32_t>::max());
+}
+
 void CoinsModel::OnEnable() {
     if (_loaded) return;
     _loaded = true;
@@ -24,6 +29,7 @@ void CoinsModel::OnEnable() {
 }
 
 void CoinsModel::AddCoins(int coins, AddCoinsType type) {
+    if (coins < 0) return;  // taking coins is RemvoeCoins, with its reason
     _data.SetCoins(Saturated(static_cast<long long>(_data.Coins) + coins));
     OnCoinsAdded.Invoke(coins, type);
     OnChange.Invoke();

@@ -13,7 +13,7 @@ public:
     static constexpr int k_defaultCoinsCount = 15;
 
     struct Data : DataBase, IImmortal {
-        std::int32_t Coins = 0;  // may go below 0: spenders check first
+        std::int32_t Coins = 0;  // may go below 0 in play (spenders check first), never from a save
         bool IsFirstStart = true;
         SaveTime TimeSave() const override { return SaveTime::Instantly; }
         void SetCoins(int coins) {
@@ -24,6 +24,7 @@ public:
             IsFirstStart = value;
             ChangeData();
         }
+        void CheckLoaded(std::vector<std::string>& problems) override;
         RECORD_FIELDS(Data, Coins, IsFirstStart)
     };
 
@@ -35,7 +36,7 @@ public:
     bool IsFirstStart() const { return _data.IsFirstStart; }
     void SetIsFirstStart(bool value) { _data.SetIsFirstStart(value); }
 
-    // Any amount, any sign.
+    // Any amount of 0 or more; a negative amount is refused, as AddPearls refuses it.
     void AddCoins(int coins, AddCoinsType type);
     // No check and no floor.
     void RemvoeCoins(int coins, RemoveCoinsType type);

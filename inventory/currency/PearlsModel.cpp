@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "core/storage/LoadedChecks.h"
 #include "core/storage/RecordStorage.h"
 
 namespace game {
@@ -11,6 +12,10 @@ void PearlsModel::OnEnable() {
     if (_loaded) return;
     _loaded = true;
     if (TryProcessingRecord(_data)) _data.SetIsFirstStart(false);
+}
+
+void PearlsModel::Data::CheckLoaded(std::vector<std::string>& problems) {
+    ClampLoaded(problems, "Pearls", Pearls, 0, std::numeric_limits<std::int32_t>::max());
 }
 
 void PearlsModel::AddPearls(int pearls, AddPearlsType type) {

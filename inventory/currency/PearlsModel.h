@@ -22,6 +22,7 @@ public:
             IsFirstStart = value;
             ChangeData();
         }
+        void CheckLoaded(std::vector<std::string>& problems) override;
         RECORD_FIELDS(Data, Pearls, IsFirstStart)
     };
 

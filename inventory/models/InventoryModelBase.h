@@ -13,6 +13,10 @@ public:
         InventoryItemsContainer ItemsContainer;
         // Every change of the container marks the record changed (once, however often called).
         void Initialize();
+        // A saved item the item data does not know, or of a count below 0, empties its cell
+        // (a count of 0 is a used-up stack, a worn-out tool);
+        // a count above the item's stack size is brought down to it.
+        void CheckLoaded(std::vector<std::string>& problems) override;
         RECORD_FIELDS(Data, ItemsContainer)
 
     private:

@@ -12,6 +12,7 @@ namespace game {
 
 void RewardConfigBase::Validate(ReadContext& context) const {
     if (!std::isfinite(_chanceWeight) || _chanceWeight < 0) context.Fail("a chance weight is a number of 0 or more");
+    if (_minValue < 0) context.Fail("the minimum " + std::to_string(_minValue) + " is below 0: a reward never takes away");
     if (_maxValue >= 1000000000) context.Fail("the maximum is at most 999999999");
     if (_minValue > _maxValue)
         context.Fail("the minimum " + std::to_string(_minValue) + " exceeds the maximum " + std::to_string(_maxValue));

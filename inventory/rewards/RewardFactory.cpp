@@ -25,6 +25,7 @@ RarityType RarityOfTier(TierType tier) {
 }  // namespace
 
 RewardPtr RewardFactory::Get(RewardType type, int amount, int itemId) {
+    if (amount < 0) return nullptr;  // a reward never takes away
     rewardType = type;
     count = amount;
     id = itemId;

@@ -6,8 +6,27 @@
 
 namespace game {
 
+void RewardsModel::Data::CheckLoaded(std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < savebleRewards.size(); ++i) {
+        if (savebleRewards[i].count >= 0) continue;
+        problems.push_back("/savebleRewards/" + std::to_string(i) + "/count: " + std::to_string(savebleRewards[i].count) +
+                           " is below 0, the prize is left out");
+    }
+    const auto dropped = std::erase_if(savebleRewards, [](const RewardSavebleData& saved) { return saved.count < 0; });
+    // Nothing left to give: no empty lootbox is announced at the start.
+    if (dropped > 0 && savebleRewards.empty() && hasReward) {
+        hasReward = false;
+        problems.push_back("/hasReward: no prize is left, the reward is dropped");
+    }
+}
+
 void RewardsModel::ReciveReward(TierType tier) {
     Init();
+    // Without a configuration there is nothing to draw: no reward is saved or announced.
+    if (!_hasPredefinedReward && !GetConfigProvider()) {
+        Log::Error(Format("No lootbox configuration to draw tier {0} from; no reward is given", tier));
+        return;
+    }
     {
         StorageModel::SaveGroup action(Storage());
         if (!_hasPredefinedReward) rewards = GetRewards(tier);

@@ -20,6 +20,8 @@ public:
         bool hasReward = false;
         TierType rewardTier = TierType::tier1;
         std::vector<RewardSavebleData> savebleRewards;
+        // A prize of a negative count is left out.
+        void CheckLoaded(std::vector<std::string>& problems) override;
         RECORD_FIELDS(Data, hasReward, rewardTier, savebleRewards)
     };
     game::DataBase* GetDataBase() override { return &_data; }

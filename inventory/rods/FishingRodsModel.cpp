@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/injection/ModelsSystem.h"
+#include "core/storage/LoadedChecks.h"
 #include "core/storage/StorageModel.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "inventory/currency/CoinsModel.h"
@@ -10,29 +11,29 @@
 
 namespace game {
 
+namespace {
+
+// A sum that stops at 0 and at the most the rod keeps.
+int Bounded(long long sum) { return static_cast<int>(std::clamp<long long>(sum, 0, FishingRodsModel::MaxAmount)); }
+
+}  // namespace
+
+void FishingRodsModel::Data::CheckLoaded(std::vector<std::string>& problems) {
+    ClampLoaded(problems, "rodLevel", rodLevel, minRodLevel, std::max(maxRodLevel, minRodLevel));
+    ClampLoaded(problems, "rodCards", rodCards, 0, MaxAmount);
+    ClampLoaded(problems, "rodExpirience", rodExpirience, 0, MaxAmount);
+}
+
 void FishingRodsModel::OnEnable() {
     if (_loaded) return;
     _loaded = true;
+    _data.maxRodLevel = RodMaxLevel();
     ModelsSystem* models = ModelsSystem::Instance();
     if (StorageModel* storage = models ? models->Get<StorageModel>() : nullptr) storage->TryProcessing(_data);
-    CheckLoaded();
 }
 
-void FishingRodsModel::CheckLoaded() {
-    const int maxLevel = std::max(RodMaxLevel(), Data::minRodLevel);
-    if (_data.rodLevel < Data::minRodLevel || _data.rodLevel > maxLevel) {
-        Log::Warning(Format("{0}: rod level {1} is outside 1..{2}; kept at the nearest", _data.RecordName(),
-                            _data.rodLevel, maxLevel));
-        _data.rodLevel = std::clamp(_data.rodLevel, Data::minRodLevel, maxLevel);
-        _data.ChangeData();
-    }
-    if (_data.rodCards < 0 || _data.rodExpirience < 0) {
-        Log::Warning(Format("{0}: negative rod cards {1} or experience {2} read as 0", _data.RecordName(),
-                            _data.rodCards, _data.rodExpirience));
-        _data.rodCards = std::max(_data.rodCards, 0);
-        _data.rodExpirience = std::max(_data.rodExpirience, 0);
-        _data.ChangeData();
-    }
+void FishingRodsModel::AddRodExpirience(int experience) {
+    SetRodExpirience(Bounded(static_cast<long long>(_data.rodExpirience) + experience));
 }
 
 void FishingRodsModel::SetRodCards(int cards) {
@@ -99,7 +100,7 @@ bool FishingRodsModel::CanPerformUpgrade() const {
 
 void FishingRodsModel::AddRodCrads(int cards) {
     if (IsMaxLevel()) return;
-    SetRodCards(_data.rodCards + cards);
+    SetRodCards(Bounded(static_cast<long long>(_data.rodCards) + cards));
     OnRodCardsAdded.Invoke(cards);
 }
 

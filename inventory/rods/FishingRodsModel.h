@@ -5,7 +5,8 @@
 // cards plus coins (or pearls alone, in the rods window) raise the level.
 //
 // A save is checked as it loads: a level outside 1..the last level is brought inside it and
-// negative cards or experience read as 0, each with a warning naming the record.
+// cards or experience outside 0..MaxAmount are brought inside it, with a line naming the
+// file. Sums stop at MaxAmount rather than wrapping.
 #include "core/storage/DataBase.h"
 #include "inventory/data/FishingRodData.h"
 #include "inventory/data/RodExpirienceConfig.h"
@@ -17,11 +18,16 @@ class CoinsModel;
 
 class FishingRodsModel : public Behaviour {
 public:
+    // The most cards or experience the rod keeps.
+    static constexpr int MaxAmount = 999999999;
     struct Data : DataBase {
         static constexpr int minRodLevel = 1;
         std::int32_t rodCards = 0;
         std::int32_t rodLevel = minRodLevel;
         std::int32_t rodExpirience = 0;
+        // Not saved: the last level of the item data, which a loaded level never exceeds.
+        int maxRodLevel = minRodLevel;
+        void CheckLoaded(std::vector<std::string>& problems) override;
         RECORD_FIELDS(Data, rodCards, rodLevel, rodExpirience)
     };
 
@@ -49,7 +55,7 @@ public:
 
     // Nothing at the last level; else the cards are added and announced.
     void AddRodCrads(int cards);
-    void AddRodExpirience(int experience) { SetRodExpirience(_data.rodExpirience + experience); }
+    void AddRodExpirience(int experience);
     void ReseRodCards() { SetRodCards(0); }
     // The upgrade for coins and cards; false, changing nothing, at the last level, with too
     // few coins or too few cards. The coins and the new level are saved together.
@@ -76,7 +82,6 @@ public:
     FIELDS(FishingRodsModel, _data, rodExpirienceConfig)
 
 private:
-    void CheckLoaded();
     CoinsModel* Coins() const;
 
     Data _data;

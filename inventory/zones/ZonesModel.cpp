@@ -8,6 +8,22 @@
 
 namespace game {
 
+void ZonesModel::Data::CheckLoaded(std::vector<std::string>& problems) {
+    std::vector<std::int32_t> kept;
+    for (std::size_t i = 0; i < unlockedZones.size(); ++i) {
+        const std::int32_t zone = unlockedZones[i];
+        const char* problem = !EnumIsDefined(static_cast<ZoneID>(zone))                        ? "is no zone"
+                              : std::find(kept.begin(), kept.end(), zone) != kept.end() ? "is stored already"
+                                                                                         : nullptr;
+        if (!problem) {
+            kept.push_back(zone);
+            continue;
+        }
+        problems.push_back("/unlockedZones/" + std::to_string(i) + ": " + std::to_string(zone) + " " + problem + ", it is dropped");
+    }
+    unlockedZones = std::move(kept);
+}
+
 void ZonesModel::OnEnable() {
     // Read once: a later enable must not bring back an older file over a purchase.
     if (_loaded) return;

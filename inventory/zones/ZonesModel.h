@@ -15,6 +15,8 @@ class ZonesModel : public Behaviour {
 public:
     struct Data : DataBase {
         std::vector<std::int32_t> unlockedZones;  // ZoneID values, no repeats
+        // A saved value that is no zone, or a zone stored twice, is dropped.
+        void CheckLoaded(std::vector<std::string>& problems) override;
         RECORD_FIELDS(Data, unlockedZones)
     };
     using Hook = std::function<bool(const ZoneData&)>;

@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "tests/app/DamagedSaves.h"
 #include "tests/app/GameProcess.h"
 #include "tests/app/HostileShippedData.h"
 
@@ -105,6 +106,19 @@ void FuzzSaves(unsigned seed) {
     }
 }
 
+// Runs from the damaged saves of the newer records, damaged once more at random.
+void FuzzDamagedSaves(unsigned seed) {
+    std::mt19937 random(seed);
+    const auto& seeds = DamagedSaves();
+    for (int run = 0; run < RunsPerShard; ++run) {
+        TemporaryFolder folder("fuzz-damaged");
+        const DamagedSave& save = seeds[std::uniform_int_distribution<std::size_t>(0, seeds.size() - 1)(random)];
+        WriteText(folder / save.uuid, run % 3 == 0 ? save.text : Damage(save.text, random));
+        const GameRun result = RunGame(Headless(folder.Path(), FG_DATA_DIR), 120);
+        ASSERT_TRUE(result.exited && result.status == 0) << "seed " << seed << ", run " << run << ", " << save.name << ": " << result.Describe();
+    }
+}
+
 void FuzzShippedData(unsigned seed) {
     std::mt19937 random(seed);
     const auto files = JsonFilesUnder(FG_DATA_DIR);
@@ -140,6 +154,8 @@ void FuzzHostileShippedData(unsigned seed) {
 TEST(Fuzz, DamagedSavesShard1) { FuzzSaves(101); }
 TEST(Fuzz, DamagedSavesShard2) { FuzzSaves(202); }
 TEST(Fuzz, DamagedSavesShard3) { FuzzSaves(303); }
+TEST(Fuzz, DamagedNumbersInSavesShard1) { FuzzDamagedSaves(707); }
+TEST(Fuzz, DamagedNumbersInSavesShard2) { FuzzDamagedSaves(808); }
 TEST(Fuzz, DamagedShippedDataShard1) { FuzzShippedData(404); }
 TEST(Fuzz, DamagedShippedDataShard2) { FuzzShippedData(505); }
 TEST(Fuzz, DamagedShippedDataShard3) { FuzzShippedData(606); }

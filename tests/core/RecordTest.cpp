@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/helpers/EnumJson.h"
 #include "core/storage/DataBase.h"
 #include "tests/support/TestEngine.h"
 
@@ -11,6 +12,7 @@ namespace {
 namespace game {
 GAME_ENUM(TestRecordKind, int, FG_TEST_KINDS)
 }
+GAME_ENUM_JSON(TestRecordKind)
 
 namespace {
 struct Inner {
@@ -75,6 +77,8 @@ TEST(DataBase, AMemberThatDoesNotFitKeepsItsFieldWhileTheOthersLoad) {
         {"float for int", R"({"_coins":1.5,"_name":"loaded"})"},
         {"out of range", R"({"_coins":99999999999,"_name":"loaded"})"},
         {"half a list", R"({"_list":[7,"x"],"_name":"loaded"})"},
+        {"a number no member of the enumeration has", R"({"_kind":7,"_name":"loaded"})"},
+        {"a name no member of the enumeration has", R"({"_kind":"Huge","_name":"loaded"})"},
     };
     for (const auto& c : cases) {
         SampleRecord record;
@@ -83,6 +87,7 @@ TEST(DataBase, AMemberThatDoesNotFitKeepsItsFieldWhileTheOthersLoad) {
         EXPECT_NE(problems[0].find("saves/sample-uuid"), std::string::npos) << problems[0];
         EXPECT_EQ(record._coins, 3) << c.name;
         EXPECT_EQ(record._list, (std::vector<int>{1, 2})) << c.name;
+        EXPECT_EQ(record._kind, TestRecordKind::Small) << c.name;
         EXPECT_EQ(record._name, "loaded") << c.name;
     }
 }
@@ -97,4 +102,22 @@ TEST(DataBase, CopyTakesFieldsNotListeners) {
     record.ChangeData();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(copy.UUID(), "sample-uuid");
+}
+
+TEST(DataBase, CheckLoadedMendsWhatLoadedAndEachMendIsAProblemNamingTheFile) {
+    struct Checked : SampleRecord {
+        void CheckLoaded(std::vector<std::string>& problems) override {
+            if (_coins < 0) {
+                problems.push_back("/_coins: below 0");
+                _coins = 0;
+            }
+        }
+    };
+    Checked record;
+    auto problems = record.LoadFromText(R"({"_coins":-5,"_name":"loaded"})", "saves/sample-uuid");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "saves/sample-uuid: /_coins: below 0");
+    EXPECT_EQ(record._coins, 0);
+    EXPECT_EQ(record._name, "loaded");
+    EXPECT_TRUE(record.LoadFromText(R"({"_coins":4})", "saves/sample-uuid").empty());
 }

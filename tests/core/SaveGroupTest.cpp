@@ -149,3 +149,22 @@ TEST(SaveGroup, AnIntentThatNamesFilesOutsideTheFolderIsRefused) {
     EXPECT_EQ(ReadFile(engine.DataDir() / "outside"), "keep");
     EXPECT_FALSE(std::filesystem::exists(folder / std::string(AtomicFile::GroupIntentName)));
 }
+
+TEST(SaveGroup, RecoveryMovesEveryFileItCanAndKeepsTheOneThatCannotTakeItsPlace) {
+    TestEngine engine;
+    const auto folder = engine.DataDir();
+    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(folder / name, std::ios::binary) << text; };
+    write("a.tmp-a00000", "new a");
+    write("b.tmp-b00000", "new b");
+    write("c.tmp-c00000", "new c");
+    std::filesystem::create_directories(folder / "b" / "inside");  // b cannot be renamed into place
+    write(std::string(AtomicFile::GroupIntentName), R"([["a.tmp-a00000","a"],["b.tmp-b00000","b"],["c.tmp-c00000","c"]])");
+    const auto recovery = AtomicFile::FinishInterruptedGroup(folder);
+    EXPECT_EQ(recovery.completed, 2);
+    EXPECT_EQ(ReadFile(folder / "a"), "new a");
+    EXPECT_EQ(ReadFile(folder / "c"), "new c");  // the failure before it stops nothing
+    EXPECT_EQ(ReadFile(folder / "b.unplaced"), "new b");
+    EXPECT_NE(recovery.problem.find("to b"), std::string::npos) << recovery.problem;
+    EXPECT_NE(recovery.problem.find("b.unplaced"), std::string::npos) << recovery.problem;
+    EXPECT_FALSE(std::filesystem::exists(folder / std::string(AtomicFile::GroupIntentName)));
+}

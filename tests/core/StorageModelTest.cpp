@@ -191,10 +191,36 @@ TEST(StorageModel, AMemberOfTheWrongTypeKeepsItsDefaultTheOthersLoadAndTheOrigin
     EXPECT_EQ(ReadFile(g.File("sample-uuid.corrupt-2")), text);
 }
 
+TEST(StorageModel, ARecordWithABadMemberIsCopiedAsideOnceAndWrittenBackFromWhatLoaded) {
+    ExpectErrors expected{"Can`t load storage_test::SampleRecord sample-uuid"};
+    StorageFixture f;
+    WriteFile(f.File("sample-uuid"), R"({"_uuid":"sample-uuid","_coins":"many","_name":"saved"})");
+    LogCapture log;
+    SampleRecord first;
+    f.storage->TryProcessing(first);
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_EQ(ReadFile(f.File("sample-uuid")), first.ToJsonText());
+    // The next starts find a sound file: no second copy, no second line.
+    for (int start = 0; start < 3; ++start) {
+        auto* next = GameObject::Create("Storage again")->AddComponent<StorageModel>();
+        next->SetStorage(std::make_unique<StorageFolder>(f.engine.DataDir()));
+        SampleRecord again;
+        EXPECT_TRUE(next->TryProcessing(again));
+        EXPECT_EQ(again._name, "saved");
+        EXPECT_EQ(again._coins, 3);
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_TRUE(std::filesystem::exists(f.File("sample-uuid.corrupt")));
+    EXPECT_FALSE(std::filesystem::exists(f.File("sample-uuid.corrupt-2")));
+}
+
 TEST(StorageModel, UuidsThatCannotNameAFileAreRefusedWhenTracked) {
     ExpectErrors expected{"the UUID is empty or names a path outside the save folder"};
     StorageFixture f;
-    for (const std::string uuid : {"", ".", "..", "../escape", "a/b", "a\\b"}) {
+    // The last ones are names the storage gives its own files: the group intent and a leftover
+    // temporary are deleted at the next start, the others are set-aside copies.
+    for (const std::string uuid : {"", ".", "..", "../escape", "a/b", "a\\b", ".save-group", "x.tmp-ABCDEF",
+                                   "x.corrupt", "x.corrupt-12", "x.unplaced"}) {
         LogCapture log;
         SampleRecord record(uuid);
         EXPECT_FALSE(f.storage->TryProcessing(record)) << uuid;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +14,7 @@
 #include "fishing/zones/FishingZoneJumper.h"
 #include "fishing/zones/PlayerFishingZoneDetection.h"
 #include "tests/fishing/FishingScene.h"
+#include "tests/support/ExpectErrors.h"
 #include "world/time/GameTimeModel.h"
 
 using namespace fishing_test;
@@ -112,6 +114,40 @@ TEST(FishingZone, DeadlineStillAheadIsWaitedForAndOneSetFarAheadIsClampedToOneIn
         EXPECT_EQ(zone.fishCount(), 2) << c.name;
         engine.Step(4, 0.1f);
         EXPECT_EQ(zone.fishCount(), 3) << c.name;
+    }
+}
+
+TEST(FishingZone, ADeadlineAtTheEndsOfTheClockNeitherWrapsNorStopsTheRefill) {
+    {
+        TestEngine engine;
+        LoadZoneScene(engine);
+        auto& zone = Model<FishingZone>();
+        zone.GetData()._timeForNextFish = std::numeric_limits<std::int64_t>::min();
+        EXPECT_EQ(zone.timeForNextSpawn(), 0.0f) << "long past";
+        zone.GetData()._timeForNextFish = std::numeric_limits<std::int64_t>::max();
+        EXPECT_EQ(zone.timeForNextSpawn(), 20.0f) << "far ahead: one interval";
+    }
+    // From a save, a deadline before the first tick reads as the first tick, with a line.
+    ExpectErrors expected{"Can`t load FishingZone::Data zone-test-uuid"};
+    TestEngine engine;
+    WriteZoneFile(engine, 2, std::numeric_limits<std::int64_t>::min());
+    LogCapture log;
+    LoadZoneScene(engine);
+    EXPECT_EQ(Model<FishingZone>().fishCount(), 3) << "the fish is due at once";
+    EXPECT_EQ(log.Count((engine.DataDir() / ZoneUuid).string() + ": /_timeForNextFish: "), 1);
+}
+
+TEST(FishingZone, ASavedStockOutsideZeroToTheMaximumIsClampedWithALineNamingTheFile) {
+    ExpectErrors expected{"Can`t load FishingZone::Data zone-test-uuid"};
+    for (const auto& [saved, kept] : {std::pair{1000000000, 3}, std::pair{-5, 0}}) {
+        TestEngine engine;
+        WriteZoneFile(engine, saved, Now() + 5 * Second);
+        LogCapture log;
+        LoadZoneScene(engine);
+        EXPECT_EQ(Model<FishingZone>().fishCount(), kept) << saved;
+        ASSERT_EQ(log.CountLevel(LogLevel::Error), 1) << saved;
+        const std::string& line = log.Entries().back().message;
+        EXPECT_NE(line.find((engine.DataDir() / ZoneUuid).string() + ": /_fishCount: " + std::to_string(saved)), std::string::npos) << line;
     }
 }
 

@@ -71,3 +71,25 @@ TEST(Vibration, TheSettingIsOnAtFirstAndKeptAcrossRuns) {
     LoadFishingScene(Json::array(), "FishingSceneAgain");
     EXPECT_FALSE(Model<VibrationModel>().IsVibtationOn());
 }
+
+TEST(Vibration, TheDevicesLogKeepsOnlyTheLatestFewHundredLines) {
+    TestEngine engine;
+    const auto file = engine::Application::PersistentDataPath() / engine::Haptics::LogFileName;
+    {
+        std::ofstream earlier(file);
+        for (int i = 0; i < 1000; ++i) earlier << "vibrate frame 0 time 0.000\n";  // earlier runs
+    }
+    auto& device = engine::Haptics::Current();
+    for (int i = 0; i < 700; ++i) {
+        engine.Step(1);
+        device.Vibrate();
+    }
+    std::ifstream log(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    EXPECT_GE(lines.size(), static_cast<std::size_t>(engine::Haptics::KeptLogLines));
+    EXPECT_LE(lines.size(), static_cast<std::size_t>(engine::Haptics::MaxLogLines));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("vibrate frame " + std::to_string(Time::FrameCount()) + " ", 0), 0u) << lines.back();
+    EXPECT_NE(lines.front(), "vibrate frame 0 time 0.000") << "the earlier runs' lines went first";
+}

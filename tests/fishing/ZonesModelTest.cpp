@@ -6,6 +6,7 @@
 
 #include "inventory/currency/CoinsModel.h"
 #include "tests/fishing/FishingScene.h"
+#include "tests/support/ExpectErrors.h"
 #include "world/zones/ZoneModel.h"
 #include "inventory/zones/ZonesController.h"
 #include "inventory/zones/ZonesModel.h"
@@ -64,6 +65,25 @@ TEST(ZonesModel, QueriesFollowTheNumberOfStoredZones) {
     zones.UnlockZone(ZoneID::Lake);
     EXPECT_TRUE(zones.IsZoneUnlocked(ZoneID::Lake));
     EXPECT_FALSE(zones.IsZoneUnlocked(ZoneID::SandyBeach));
+}
+
+TEST(ZonesModel, ASavedValueThatIsNoZoneOrAZoneStoredTwiceIsDroppedWithALine) {
+    ExpectErrors expected{"Can`t load ZonesModel::Data 5c8e1a3f-6b2d-4d97-b0f4-7e9c2a1d3b13"};
+    TestEngine engine;
+    std::ofstream(engine.DataDir() / ZonesUuid) << R"({"unlockedZones":[3,3,9,-1,3,0]})";
+    LogCapture log;
+    LoadZonesScene(engine);
+    auto& zones = Model<ZonesModel>();
+    EXPECT_EQ(zones.GetData().unlockedZones, std::vector<std::int32_t>{3});
+    EXPECT_FALSE(zones.AllZonesUnlocked()) << "six stored values are one zone";
+    EXPECT_EQ(zones.GetMaxQuestTier(), 2);
+    ASSERT_EQ(log.CountLevel(LogLevel::Error), 1);
+    std::string line;
+    for (const auto& entry : log.Entries())
+        if (entry.level == LogLevel::Error) line = entry.message;
+    for (const char* piece : {"/unlockedZones/1: 3 is stored already", "/unlockedZones/2: 9 is no zone", "/unlockedZones/5: 0 is no zone"})
+        EXPECT_NE(line.find(piece), std::string::npos) << piece << " in " << line;
+    EXPECT_NE(line.find((engine.DataDir() / ZonesUuid).string()), std::string::npos) << line;
 }
 
 TEST(ZonesModel, BuyingTakesThePriceAfterTheUnlockListenersAndSavesBothTogether) {

@@ -286,6 +286,7 @@ TEST(InventoryItemsContainer, ABrokenCountInASaveReadsAsUsedUp) {
     InventoryItemsContainer loaded;
     ReadContext context("save", false);
     ReadJson(loaded, saved, context);
+    loaded.OnLoad(nullptr);
     ASSERT_TRUE(loaded.FindCellAt(0)->Item());
     EXPECT_EQ(loaded.FindCellAt(0)->Item()->Count(), 0);
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "tests/inventory/EconomyScene.h"
+#include "tests/support/ExpectErrors.h"
 
 using namespace economy_test;
 
@@ -82,6 +83,7 @@ TEST(Currencies, EveryChangeNamesItsReasonWritesAtOnceThenRaisesTypedThenPlain) 
 
     coins.RemvoeCoins(10, RemoveCoinsType::UpgradeRod);  // not refused: goes below 0
     coins.AddCoins(0, AddCoinsType::SellFish);          // still both events
+    coins.AddCoins(-1000, AddCoinsType::LootboxReward); // refused: taking is RemvoeCoins
     coins.AddCoins(6, AddCoinsType::LootboxReward);
     pearls.RemvoePearls(10, RemovePearlsType::BuyBooster);  // more than owned: ignored
     pearls.RemvoePearls(0, RemovePearlsType::TaskReroll);   // ignored
@@ -132,4 +134,16 @@ TEST(PearlsModel, ALoadedSaveEndsTheFirstStartAndGrantsNothing) {
     LoadEconomyScene("Again");
     EXPECT_EQ(Model<PearlsModel>().Pearls(), 12);
     EXPECT_FALSE(Model<PearlsModel>().IsFirstStart());
+}
+
+TEST(Currencies, ASavedAmountBelowZeroReadsZeroWithALineNamingTheFile) {
+    for (const auto& [uuid, member] : {std::pair{kCoins, "Coins"}, std::pair{kPearls, "Pearls"}}) {
+        ExpectErrors expected{"Can`t load " + std::string(member) + "Model::Data " + uuid};
+        TestEngine engine;
+        std::ofstream(engine.DataDir() / uuid) << R"({")" << member << R"(":-5,"IsFirstStart":false})";
+        LogCapture log;
+        LoadEconomyScene();
+        EXPECT_EQ(std::string(member) == "Coins" ? Model<CoinsModel>().Coins() : Model<PearlsModel>().Pearls(), 0) << member;
+        EXPECT_EQ(log.Count((engine.DataDir() / uuid).string() + ": /" + member + ": -5"), 1) << member;
+    }
 }

@@ -345,3 +345,43 @@ TEST(InventoryModel, ADamagedSaveIsSetAsideAndTheStartContentStands) {
     EXPECT_TRUE(std::filesystem::exists(engine.DataDir() / (uuid + ".corrupt")));
     EXPECT_GE(log.CountLevel(LogLevel::Error) + log.CountLevel(LogLevel::Warning), 1);
 }
+
+TEST(InventoryModels, SavedCellsOutsideTheirRangeAreMendedWithOneLineNamingTheFile) {
+    struct Case {
+        const char* name;
+        const char* uuid;
+        std::string item;        // the first cell's saved item
+        const char* problem;     // a piece of the line
+        int count;               // what the first cell holds after the load; 0: emptied
+    };
+    const Case cases[] = {
+        {"a thousand boosters in a cell of 99", "e5d3a6c9-1b7f-4e82-9a4d-3c2b1a0f9e06",
+         R"({"id":"booster_pistol","count":1000,"itemDataType":5,"properties":[]})", "/count: 1000 is above the stack size 99", 99},
+        {"the largest count of a fish", "3b9e7d41-2a6c-4f58-8e13-9d0c7b6a5f02",
+         R"({"id":"1","count":2147483647,"itemDataType":1,"properties":[]})", "/count: 2147483647 is above the stack size 1", 1},
+        {"a negative fish", "3b9e7d41-2a6c-4f58-8e13-9d0c7b6a5f02",
+         R"({"id":"1","count":-5,"itemDataType":1,"properties":[]})", "a count of -5 is below 0", 0},
+        {"negative tools", "c81f4b27-5e9a-4a3d-b6c8-2d1e0f9a8b05",
+         R"({"id":"tool_shovel","count":-3,"itemDataType":4,"properties":[]})", "a count of -3 is below 0", 0},
+        {"an item the game does not have", "6d2a9f13-8b4e-4c71-a5d6-1e0f9c8b7a03",
+         R"({"id":"9999","count":1,"itemDataType":2,"properties":[]})", "\"9999\" of kind 2 is no item the game has", 0},
+    };
+    for (const Case& c : cases) {
+        ExpectErrors expected{std::string("Can`t load InventoryModelBase::Data ") + c.uuid};
+        TestEngine engine;
+        WriteSave(engine, c.uuid, std::string(R"({"ItemsContainer":{"cells":[{"_item":)") + c.item + R"(},{"_item":null}]}})");
+        LogCapture log;
+        LoadEconomyScene();
+        InventoryModelBase* owner = nullptr;
+        for (InventoryModelBase* model : SceneManager::FindObjectsOfType<InventoryModelBase>())
+            if (model->GetData().UUID() == c.uuid) owner = model;
+        ASSERT_NE(owner, nullptr) << c.name;
+        const CellModel* cell = owner->ItemsContainer().FindCellAt(0);
+        ASSERT_NE(cell, nullptr) << c.name;
+        EXPECT_EQ(cell->HasItem() ? cell->Item()->Count() : 0, c.count) << c.name;
+        ASSERT_EQ(log.CountLevel(LogLevel::Error), 1) << c.name;
+        const std::string& line = log.Entries().back().message;
+        EXPECT_NE(line.find((engine.DataDir() / c.uuid).string() + ": /ItemsContainer/cells/0/_item"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.problem), std::string::npos) << c.name << ": " << line;
+    }
+}

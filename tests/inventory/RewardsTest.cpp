@@ -25,6 +25,7 @@
 #include "services/localization/LocalizationModel.h"
 #include "world/player/PlayerEventHandler.h"
 #include "tests/fishing/FishingScene.h"
+#include "tests/support/ExpectErrors.h"
 #include "inventory/collectables/CollectableObjectsModel.h"
 
 using namespace fishing_test;
@@ -208,6 +209,59 @@ TEST(Rewards, APendingRewardSurvivesAKillAndIsGrantedOnceAfterRelaunch) {
     EXPECT_EQ(Model<CoinsModel>().Coins(), coinsBefore + 60);
 }
 
+TEST(Rewards, ASavedPrizeOfANegativeCountIsLeftOutWithALineNamingTheFile) {
+    ExpectErrors expected{"Can`t load RewardsModel::Data "};
+    TestEngine engine;
+    LoadFishingScene();
+    engine.Step(1);
+    const std::string rewardsFile = Model<RewardsModel>().GetData().UUID();
+    const int coinsBefore = Model<CoinsModel>().Coins();
+    engine.WaitForSaves();
+    {
+        std::ofstream out(engine.DataDir() / rewardsFile);
+        out << R"({"hasReward":true,"rewardTier":2,"savebleRewards":[{"rewardType":2,"count":-1000,"id":0},{"rewardType":2,"count":30,"id":0}]})";
+    }
+    LogCapture log;
+    LoadFishingScene(Json::array(), "FishingSceneAgain");
+    engine.Step(2);
+    EXPECT_EQ(log.Count((engine.DataDir() / rewardsFile).string() + ": /savebleRewards/0/count: -1000"), 1);
+    ASSERT_EQ(Model<RewardsModel>().Rewards().size(), 1u);
+    ASSERT_TRUE(Model<LootBoxViewModel>().Show());
+    Model<LootBoxViewModel>().TakeRewardButtonClick();
+    EXPECT_EQ(Model<CoinsModel>().Coins(), coinsBefore + 30);
+
+    // With no prize left there is no reward to open.
+    engine.WaitForSaves();
+    {
+        std::ofstream out(engine.DataDir() / rewardsFile);
+        out << R"({"hasReward":true,"rewardTier":2,"savebleRewards":[{"rewardType":2,"count":-1000,"id":0}]})";
+    }
+    LoadFishingScene(Json::array(), "FishingSceneThird");
+    engine.Step(2);
+    EXPECT_FALSE(Model<RewardsModel>().HasReward());
+    EXPECT_FALSE(Model<LootBoxViewModel>().Show());
+    EXPECT_EQ(Model<CoinsModel>().Coins(), coinsBefore + 30);
+}
+
+TEST(Rewards, WithoutALootboxConfigurationNoRewardIsSavedOrAnnounced) {
+    ExpectErrors expected{"No lootbox configuration to draw tier tier2 from"};
+    TestEngine engine;
+    LoadFishingScene();
+    engine.Step(1);
+    for (const char* field : {"_lootBoxConfigProvider", "_earlyGameLootBoxConfigProvider"})
+        Object::Destroy(ModelsSystem::Instance()->Get<LootBoxConfigProvider>(field));
+    engine.Step(1);
+    auto& rewards = Model<RewardsModel>();
+    int announced = 0;
+    Subscriptions bag;
+    bag.Add(rewards.OnReciveReward, [&](const RewardList&, TierType) { ++announced; });
+    rewards.ReciveReward(TierType::tier2);
+    EXPECT_EQ(announced, 0);
+    EXPECT_FALSE(rewards.HasReward());
+    engine.Step(2);
+    EXPECT_FALSE(Model<LootBoxViewModel>().Show());
+}
+
 TEST(Rewards, PredefinedRewardsReplaceTheDrawAndTheTutorialsIsSavedAsTenCoins) {
     TestEngine engine;
     LoadFishingScene();
@@ -289,6 +343,9 @@ TEST(LootBoxConfig, BrokenConfigurationsStopTheLoadNamingTheEntry) {
          R"({"tier1":{"baits":[{"_chanceWeight":-1,"_id":"worms_1"}]},"tier2":{},"tier3":{},"tier4":{}})",
          "/tier1/baits/0: a chance weight"},
         {"an unknown tier", R"({"tier0":{},"tier1":{},"tier2":{},"tier3":{},"tier4":{}})", "no such tier"},
+        {"a negative minimum",
+         R"({"tier1":{},"tier2":{"pearls":{"_chanceWeight":1,"_minValue":-1000,"_maxValue":2}},"tier3":{},"tier4":{}})",
+         "/tier2/pearls: the minimum -1000 is below 0"},
     };
     for (const Case& c : cases) {
         LootBoxConfigTable table;

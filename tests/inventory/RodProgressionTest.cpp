@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/serialization/Json.h"
 #include "fishing/GivingFishModel.h"
@@ -18,6 +19,7 @@
 #include "services/localization/LocalizationModel.h"
 #include "world/player/PlayerEventHandler.h"
 #include "tests/fishing/FishingScene.h"
+#include "tests/support/ExpectErrors.h"
 
 using namespace fishing_test;
 
@@ -151,6 +153,7 @@ TEST(RodUpgrade, EdgesOfTheRules) {
 }
 
 TEST(RodUpgrade, ASavedLevelOutsideTheRodsIsBroughtInside) {
+    ExpectErrors expected{"Can`t load FishingRodsModel::Data 7d3e9b1a-2c4f-4a85-9e6d-1b0c2d3e4f22"};
     TestEngine engine;
     {
         std::ofstream out(engine.DataDir() / "7d3e9b1a-2c4f-4a85-9e6d-1b0c2d3e4f22");
@@ -163,4 +166,30 @@ TEST(RodUpgrade, ASavedLevelOutsideTheRodsIsBroughtInside) {
     EXPECT_EQ(rods.RodExpirience(), 4);
     ASSERT_TRUE(rods.RodData());
     EXPECT_GT(rods.RodAttack(), 0);
+}
+
+TEST(RodUpgrade, CardsAndExperienceNearTheLargestNumberAreClampedAtLoadAndStopAtTheMostInSums) {
+    ExpectErrors expected{"Can`t load FishingRodsModel::Data 7d3e9b1a-2c4f-4a85-9e6d-1b0c2d3e4f22"};
+    TestEngine engine;
+    const int largest = std::numeric_limits<std::int32_t>::max();
+    {
+        std::ofstream out(engine.DataDir() / "7d3e9b1a-2c4f-4a85-9e6d-1b0c2d3e4f22");
+        out << Json{{"rodCards", largest}, {"rodLevel", 1}, {"rodExpirience", largest}}.dump();
+    }
+    LogCapture log;
+    LoadFishingScene();
+    engine.Step(1);
+    auto& rods = Model<FishingRodsModel>();
+    EXPECT_EQ(rods.RodCards(), FishingRodsModel::MaxAmount);
+    EXPECT_EQ(rods.RodExpirience(), FishingRodsModel::MaxAmount);
+    EXPECT_EQ(log.Count((engine.DataDir() / "7d3e9b1a-2c4f-4a85-9e6d-1b0c2d3e4f22").string() + ": /rodCards: "), 1);
+    // Sums from the largest number stop at the most the rod keeps.
+    rods.SetRodCards(largest);
+    rods.AddRodCrads(5);
+    EXPECT_EQ(rods.RodCards(), FishingRodsModel::MaxAmount);
+    rods.SetRodCards(0);
+    rods.GetData().rodExpirience = largest - 3;
+    LandFishWithHealth(250);  // 25 more experience
+    EXPECT_EQ(rods.RodCards(), FishingRodsModel::MaxAmount / rods.GetRodExpirienceConfig().expForCard);
+    EXPECT_GE(rods.RodExpirience(), 0);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/serialization/Json.h"
+
 #include "engine/app/Application.h"
 #include "tests/support/ExpectErrors.h"
 #include "tests/world/PlayerTestScene.h"
@@ -181,4 +185,24 @@ TEST(PlayerHealth, AnEmptyAddonLevelListIsBrokenSceneData) {
     engine.EmptyScene();
     GameObject::Create("Health")->AddComponent<PlayerHealthModel>();
     EXPECT_EQ(Application::ExitCode(), 1);
+}
+
+TEST(PlayerHealth, ASavedHealthOutsideItsRangeIsBroughtInsideWithALineNamingTheFile) {
+    constexpr const char* uuid = "8f1d2c3a-4b5e-4f60-9a71-b2c3d4e5f601";
+    struct Case {
+        float health, addon;
+        float expectedHealth, expectedAddon;
+        const char* problem;
+    };
+    for (const Case& c : {Case{-50, 0, 0, 0, "/Health: -50"}, Case{250, -3, 100, 0, "/HealthAddon: -3"}}) {
+        ExpectErrors expected{std::string("Can`t load PlayerHealthModel::Data ") + uuid};
+        TestEngine engine;
+        std::ofstream(engine.DataDir() / uuid) << Json{{"Health", c.health}, {"HealthAddon", c.addon}, {"AddonLevel", 1}}.dump();
+        LogCapture log;
+        LoadGameScene(engine);
+        auto& health = Find<PlayerHealthModel>();
+        EXPECT_EQ(health.Health(), c.expectedHealth) << c.problem;
+        EXPECT_EQ(health.HealthAddon(), c.expectedAddon) << c.problem;
+        EXPECT_EQ(log.Count((engine.DataDir() / uuid).string() + ": " + c.problem), 1) << c.problem;
+    }
 }

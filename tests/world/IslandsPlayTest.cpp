@@ -82,6 +82,18 @@ TEST(IslandsPlay, ATapWithinReachTakesTheBaitAndThePointPutsOutANewOneLater) {
     EXPECT_TRUE(point.SpawnedObject()->ActiveSelf());
 }
 
+TEST(IslandsPlay, ABaitIsTakenOnceHoweverOftenItIsPickedUpBeforeItIsGone) {
+    TestEngine engine;
+    playertest::LoadGameScene(engine);
+    BaitSpawener& point = Point("PirateCamp", 1);
+    CollectableItem& bait = PickUpAt(point);
+    const int before = BaitsOf(BaitID::worms_1);
+    EXPECT_TRUE(bait.TryPickup());
+    EXPECT_FALSE(bait.TryPickup()) << "the object is still there this frame";
+    EXPECT_FALSE(bait.CanUse());
+    EXPECT_EQ(BaitsOf(BaitID::worms_1), before + 1);
+}
+
 TEST(IslandsPlay, ATapOutOfReachDoesNothingAndAFullInventoryKeepsTheBaitWithOneWarning) {
     TestEngine engine;
     playertest::LoadGameScene(engine);

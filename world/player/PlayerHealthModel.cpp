@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/storage/LoadedChecks.h"
 #include "core/storage/StorageModel.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -22,9 +23,20 @@ void PlayerHealthModel::Awake() {
     }
 }
 
+void PlayerHealthModel::Data::CheckLoaded(std::vector<std::string>& problems) {
+    ClampLoaded(problems, "Health", Health, 0.0f, std::max(healthMax, 0.0f));
+    // A level past the list reads its last ceiling, as GetAddonMax does.
+    if (addonLevels.empty()) return;
+    const auto level = static_cast<std::size_t>(std::max(AddonLevel, 0));
+    const float addonMax = addonLevels[std::min(level, addonLevels.size() - 1)];
+    ClampLoaded(problems, "HealthAddon", HealthAddon, 0.0f, std::max(addonMax, 0.0f));
+}
+
 void PlayerHealthModel::OnEnable() {
     if (_loaded) return;
     _loaded = true;
+    _data.healthMax = _healthMax;
+    _data.addonLevels = _addonLevels;
     if (auto* storage = SceneManager::FindObjectOfType<StorageModel>()) storage->TryProcessing(_data);
 }
 

@@ -34,6 +34,10 @@ public:
             AddonLevel = value;
             ChangeData();
         }
+        // Not saved: the model's ceilings, which a loaded value never passes.
+        float healthMax = 100;
+        std::vector<float> addonLevels;
+        void CheckLoaded(std::vector<std::string>& problems) override;
         RECORD_FIELDS(Data, Health, HealthAddon, AddonLevel)
     };
 
