@@ -1,7 +1,6 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -18,9 +17,9 @@ struct EventToken {
 namespace detail {
 // The listeners of one event, in subscription order (ids only grow, so the list is sorted by
 // id). Subscribing appends; removing marks the entry and leaves it in place, so both cost
-// amortized constant time whatever the count. Marked entries are swept out once they
-// outnumber the live ones, never while an invocation walks the list. A deque keeps every
-// entry where it is while a listener running from it subscribes more.
+// amortized constant time whatever the count. Marked entries are swept out once they are as
+// many as the live ones, never while an invocation walks the list. While one does, new
+// listeners wait in a list of their own whose entries never move, and join when it ends.
 template <class... Args>
 struct EventCore {
     struct Listener {
@@ -28,25 +27,26 @@ struct EventCore {
         std::uint64_t removedAt;  // 0 while subscribed, else the step at which it was removed
         std::function<void(Args...)> call;
     };
-    std::deque<Listener> listeners;
+    std::vector<Listener> listeners;
+    std::vector<std::unique_ptr<Listener>> added;  // subscribed during an invocation
     std::uint64_t nextId = 1;
     std::uint64_t step = 0;  // counts invocations begun and removals, to order them
     std::size_t removed = 0;
-    std::size_t held = 0;  // removed while an invocation ran, their callables kept until it ends
+    std::size_t held = 0;  // removed during an invocation, their callables kept until it ends
     int invoking = 0;
 
-    std::size_t Count() const { return listeners.size() - removed; }
+    std::size_t Count() const { return listeners.size() + added.size() - removed; }
 
     std::uint64_t Add(std::function<void(Args...)> call) {
         const std::uint64_t id = nextId++;
-        listeners.push_back({id, 0, std::move(call)});
+        if (invoking == 0) listeners.push_back({id, 0, std::move(call)});
+        else added.push_back(std::make_unique<Listener>(Listener{id, 0, std::move(call)}));
         return id;
     }
 
     void Remove(std::uint64_t id) {
-        auto found = std::lower_bound(listeners.begin(), listeners.end(), id,
-                                      [](const Listener& listener, std::uint64_t value) { return listener.id < value; });
-        if (found == listeners.end() || found->id != id || found->removedAt != 0) return;
+        Listener* found = Find(id);
+        if (!found || found->removedAt != 0) return;
         Calls dropped;
         MarkRemoved(*found, dropped);
         if (invoking == 0) Sweep(dropped);
@@ -56,6 +56,8 @@ struct EventCore {
         Calls dropped;
         for (auto& listener : listeners)
             if (listener.removedAt == 0) MarkRemoved(listener, dropped);
+        for (auto& listener : added)
+            if (listener->removedAt == 0) MarkRemoved(*listener, dropped);
         if (invoking == 0) Sweep(dropped);
     }
 
@@ -64,6 +66,7 @@ struct EventCore {
     void Invoke(Args... args) {
         const std::uint64_t begun = ++step;
         const std::size_t count = listeners.size();
+        const std::size_t addedCount = added.size();
         struct Depth {
             EventCore& core;
             explicit Depth(EventCore& owner) : core(owner) { ++core.invoking; }
@@ -77,10 +80,23 @@ struct EventCore {
             const Listener& listener = listeners[i];
             if (listener.removedAt == 0 || listener.removedAt > begun) listener.call(args...);
         }
+        for (std::size_t i = 0; i < addedCount; ++i) {  // those added during an enclosing invocation
+            const Listener& listener = *added[i];
+            if (listener.removedAt == 0 || listener.removedAt > begun) listener.call(args...);
+        }
     }
 
 private:
     using Calls = std::vector<std::function<void(Args...)>>;
+
+    Listener* Find(std::uint64_t id) {
+        auto found = std::lower_bound(listeners.begin(), listeners.end(), id,
+                                      [](const Listener& listener, std::uint64_t value) { return listener.id < value; });
+        if (found != listeners.end() && found->id == id) return &*found;
+        for (auto& listener : added)
+            if (listener->id == id) return listener.get();
+        return nullptr;
+    }
 
     void MarkRemoved(Listener& listener, Calls& dropped) {
         listener.removedAt = ++step;
@@ -94,9 +110,11 @@ private:
         listener.call = nullptr;
     }
 
-    // Outside any invocation: lets go of the callables removed during one, and drops marked
-    // entries once they are as many as the live ones.
+    // Outside any invocation: the listeners added during one join the list, the callables
+    // removed during one are let go, and marked entries go once they are as many as the live ones.
     void Sweep(Calls& dropped) {
+        for (auto& listener : added) listeners.push_back(std::move(*listener));
+        added.clear();
         if (held != 0) {
             for (auto& listener : listeners)
                 if (listener.removedAt != 0 && listener.call) {

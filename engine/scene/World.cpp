@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kCallAhead = 8;
+
 // Runs one hook; an exception is logged with where it came from and the frame goes on.
 template <class F>
 void Call(Behaviour& behaviour, const char* hook, F&& call) {
@@ -160,6 +162,9 @@ void World::RunHook(List which, const char* hook) {
         Behaviour* current = nullptr;
         try {
             for (; i < list.size(); ++i) {
+                // The behaviours live apart from each other: ask for the next ones early, so
+                // that calling each does not wait for its memory.
+                if (i + kCallAhead < list.size()) __builtin_prefetch(list[i + kCallAhead].behaviour);
                 if (!list[i].started) continue;
                 current = list[i].behaviour;
                 (current->*Hook)();

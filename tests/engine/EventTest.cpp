@@ -196,3 +196,29 @@ TEST(Event, AListenerLetGoMayUnsubscribeOthersFromItsOwnersDestructor) {
         event.Unsubscribe(last);
     }
 }
+
+// A listener added during an invocation is not called by it, but is by an invocation nested in
+// it, and a listener added there may itself subscribe more: no entry moves under a running call.
+TEST(Event, ListenersAddedDuringAnInvocationRunInNestedOnesAndStayPut) {
+    Event<int> event;
+    std::vector<std::string> seen;
+    bool nested = false;
+    event.Subscribe([&](int depth) {
+        seen.push_back("outer" + std::to_string(depth));
+        if (depth > 0) return;
+        for (int i = 0; i < 50; ++i)
+            event.Subscribe([&seen, &event, i](int d) {
+                if (i == 0) seen.push_back("added" + std::to_string(d));
+                if (i == 0 && d == 1) event.Subscribe([](int) {});
+            });
+        nested = true;
+        event.Invoke(1);
+    });
+    event.Invoke(0);
+    EXPECT_TRUE(nested);
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer0", "outer1", "added1"}));
+    EXPECT_EQ(event.ListenerCount(), 52u);
+    seen.clear();
+    event.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer2", "added2"}));
+}
