@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs every test.
+# Installs what is missing, builds the game and runs every test; in a release build, then every
+# benchmark once (scripts/bench-once.sh), so a benchmark that no longer runs fails too.
 # Usage: scripts/test.sh [release|sanitize] (default release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,3 +12,4 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "build/$kind" --output-on-failure -j "$jobs" --timeout 300
+if [[ $kind == release ]]; then scripts/bench-once.sh "build/$kind"; fi

@@ -1,12 +1,13 @@
 // From the start scene to the main scene active, headless, with an empty data folder: the
 // whole start of the game in frames of 1/60 s, the 0.2 s wait included (its frames do next
-// to nothing). The main scene is the shipped one without the executable's demo components.
+// to nothing). The main scene is the shipped one without the executable's own components.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
+#include "bench/BenchScene.h"
 #include "engine/Engine.h"
 #include "engine/app/Assets.h"
 #include "engine/scene/SceneManager.h"
@@ -16,13 +17,12 @@ using namespace engine;
 
 namespace {
 
+// The whole shipped main scene: the injection links objects across it (the player, the
+// world), so keeping only some roots would fail the load.
 Json GameObjectsOfMainScene() {
     Json scene = Assets::LoadJson("scenes/GameScene.json");
-    Json kept = Json::array();
-    for (const Json& object : scene["objects"])
-        for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas"})
-            if (object.value("name", "") == name) kept.push_back(object);
-    return Json{{"objects", kept}};
+    for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
+    return scene;
 }
 
 void BM_SceneLoadingStartSceneToGameSceneActive(benchmark::State& state) {

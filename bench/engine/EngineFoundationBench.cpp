@@ -124,6 +124,38 @@ void CallFunctionsFloor(benchmark::State& state) {
 }
 BENCHMARK(CallFunctionsFloor)->Apply(ListenerCounts);
 
+// N listeners subscribed to one event, then each removed through its token in subscription
+// order (the order a bag of subscriptions clears in). Goal: 16,000 in at most 5 ms.
+void SubscribeThenRemoveListeners(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<EventToken> tokens;
+    tokens.reserve(count);
+    int sum = 0;
+    for (auto _ : state) {
+        Event<int> event;
+        for (std::size_t i = 0; i < count; ++i) tokens.push_back(event.Subscribe([&sum](int value) { sum += value; }));
+        for (EventToken token : tokens) event.Unsubscribe(token);
+        tokens.clear();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SubscribeThenRemoveListeners)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The floor: the same callbacks pushed into a plain vector and destroyed with it.
+void PushAndDropFunctionsFloor(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    int sum = 0;
+    for (auto _ : state) {
+        std::vector<std::function<void(int)>> listeners;
+        for (std::size_t i = 0; i < count; ++i) listeners.emplace_back([&sum](int value) { sum += value; });
+        benchmark::DoNotOptimize(listeners.data());
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PushAndDropFunctionsFloor)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
 void LoadSceneOf1000ObjectsWith3Components(benchmark::State& state) {
     Json objects = Json::array();
     for (int i = 0; i < 1000; ++i) {

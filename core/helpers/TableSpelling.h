@@ -3,11 +3,14 @@
 // views table, the model types table). A row may name a class that is not built yet, so a row
 // naming no class is fine on its own; but when a registered class that no row names is spelled
 // within two edits of it, one of the two is misspelled, and the build stops at that row.
-// core/helpers/TableSpellingCheck.cpp runs it over the real tables and the registered names
-// the build lists from the sources (cmake/RegisteredComponents.cmake).
+// core/helpers/TableSpellingCheck.cpp is a small program the build compiles and runs over the
+// real tables and the registered names it lists from the sources
+// (cmake/RegisteredComponents.cmake): checking at run time keeps the compiler from evaluating
+// hundreds of thousands of edit distances.
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <span>
 #include <string_view>
 
@@ -62,31 +65,55 @@ static_assert(AlmostAlike("PearlsModel", "PearlsMdoel") && AlmostAlike("FPObject
 static_assert(AlmostAlike("ZoneModel", "ZonesModel") && !AlmostAlike("ZoneModel", "ZoneModel"));
 static_assert(!AlmostAlike("FishingModel", "FishingModeModel") && !AlmostAlike("CoinsModel", "TokensModel"));
 
+// One class name a table row gives: which table, which row, which name.
+struct RowClass {
+    const char* table;
+    const char* file;
+    const char* row;
+    std::string_view name;
+};
+
+// Prints one line per misspelled row, naming the file, the table and the row, and the count
+// of such rows: 0 means every row is sound.
+inline int ReportMisspelledRows(std::span<const std::string_view> registered, std::span<const RowClass> rows,
+                                std::span<const std::string_view> rowNames) {
+    int misspelled = 0;
+    for (const RowClass& row : rows) {
+        if (RowNamesItsClass(row.name, registered, rowNames)) continue;
+        ++misspelled;
+        std::string_view near;
+        for (std::string_view name : registered)
+            if (AlmostAlike(row.name, name) && !Contains(rowNames, name)) near = name;
+        std::fprintf(stderr,
+                     "%s: %s, row %s: no class is registered as %.*s, but one with a name a letter or two away "
+                     "is (%.*s): the row or the class is misspelled\n",
+                     row.file, row.table, row.row, static_cast<int>(row.name.size()), row.name.data(),
+                     static_cast<int>(near.size()), near.data());
+    }
+    return misspelled;
+}
+
 }  // namespace game::spelling
 
-// The check over a list of registered names and the two tables, each given as its row macro:
-//     FG_CHECK_TABLE_SPELLING(FG_REGISTERED_COMPONENTS, FG_VIEWS_TABLE, FG_MODEL_TYPES)
-// Each row is its own static_assert, so the build names the row it stops at.
-#define FG_CHECK_TABLE_SPELLING(REGISTERED, VIEWS, MODELS)                                                   \
-    namespace {                                                                                              \
-    constexpr std::string_view kRegisteredNames[] = {REGISTERED(FG_SPELLING_NAME)};                          \
-    constexpr std::string_view kRowNames[] = {VIEWS(FG_SPELLING_VIEW_ROW_NAMES, _)                           \
-                                                  MODELS(FG_SPELLING_MODEL_ROW_NAMES)};                      \
-    VIEWS(FG_SPELLING_CHECK_VIEW_ROW, _)                                                                     \
-    MODELS(FG_SPELLING_CHECK_MODEL_ROW)                                                                      \
+// The check's program over a list of registered names and the two tables, each given as its
+// row macro:
+//     FG_TABLE_SPELLING_MAIN(FG_REGISTERED_COMPONENTS, FG_VIEWS_TABLE, FG_MODEL_TYPES)
+// It exits with 1 after naming every misspelled row, so the build stops there.
+#define FG_TABLE_SPELLING_MAIN(REGISTERED, VIEWS, MODELS)                                                  \
+    int main() {                                                                                           \
+        static constexpr std::string_view registered[] = {REGISTERED(FG_SPELLING_NAME)};                   \
+        static constexpr std::string_view rowNames[] = {VIEWS(FG_SPELLING_VIEW_ROW_NAMES, _)               \
+                                                            MODELS(FG_SPELLING_MODEL_ROW_NAMES)};          \
+        static const ::game::spelling::RowClass rows[] = {VIEWS(FG_SPELLING_VIEW_ROWS, _)                  \
+                                                              MODELS(FG_SPELLING_MODEL_ROWS)};             \
+        return ::game::spelling::ReportMisspelledRows(registered, rows, rowNames) == 0 ? 0 : 1;            \
     }
 
 #define FG_SPELLING_NAME(name) std::string_view(name),
 #define FG_SPELLING_VIEW_ROW_NAMES(X, number, config, view, viewType, controller, layer) #viewType, #controller,
 #define FG_SPELLING_MODEL_ROW_NAMES(type, field, use) #type,
-#define FG_SPELLING_CHECK_VIEW_ROW(X, number, config, view, viewType, controller, layer)                          \
-    static_assert(::game::spelling::RowNamesItsClass(#viewType, kRegisteredNames, kRowNames),                     \
-                  "views table, row " #config ": no class is registered as " #viewType                          \
-                  ", but one with a name a letter or two away is: the row or the class is misspelled");          \
-    static_assert(::game::spelling::RowNamesItsClass(#controller, kRegisteredNames, kRowNames),                   \
-                  "views table, row " #config ": no class is registered as " #controller                        \
-                  ", but one with a name a letter or two away is: the row or the class is misspelled");
-#define FG_SPELLING_CHECK_MODEL_ROW(type, field, use)                                                \
-    static_assert(::game::spelling::RowNamesItsClass(#type, kRegisteredNames, kRowNames),            \
-                  "model types table, row " #field ": no class is registered as " #type              \
-                  ", but one with a name a letter or two away is: the row or the class is misspelled");
+#define FG_SPELLING_VIEW_ROWS(X, number, config, view, viewType, controller, layer)          \
+    {"views table", "core/views/ViewsTable.h", #config, #viewType},                          \
+        {"views table", "core/views/ViewsTable.h", #config, #controller},
+#define FG_SPELLING_MODEL_ROWS(type, field, use) \
+    {"model types table", "core/injection/ModelTypesTable.h", #field, #type},

@@ -66,4 +66,9 @@ private:
     std::vector<ModificatorBase*> _listening;
 };
 
+// The three kinds are compiled once, in ModificatorStateMachine.cpp.
+extern template class ModificatorStateMachine<TutorialModificator>;
+extern template class ModificatorStateMachine<LocationModificator>;
+extern template class ModificatorStateMachine<MinigameModificator>;
+
 }  // namespace game

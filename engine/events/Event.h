@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,35 +15,129 @@ struct EventToken {
 };
 
 namespace detail {
-// Listener lists are shared so that an invocation keeps a snapshot alive
-// while listeners subscribe or unsubscribe. No list (null) is an empty one.
+// The listeners of one event, in subscription order (ids only grow, so the list is sorted by
+// id). Subscribing appends; removing marks the entry and leaves it in place, so both cost
+// amortized constant time whatever the count. Marked entries are swept out once they are as
+// many as the live ones, never while an invocation walks the list. While one does, new
+// listeners wait in a list of their own whose entries never move, and join when it ends.
 template <class... Args>
 struct EventCore {
     struct Listener {
         std::uint64_t id;
+        std::uint64_t removedAt;  // 0 while subscribed, else the step at which it was removed
         std::function<void(Args...)> call;
     };
-    std::shared_ptr<const std::vector<Listener>> listeners;
+    std::vector<Listener> listeners;
+    std::vector<std::unique_ptr<Listener>> added;  // subscribed during an invocation
     std::uint64_t nextId = 1;
+    std::uint64_t step = 0;  // counts invocations begun and removals, to order them
+    std::size_t removed = 0;
+    std::size_t held = 0;  // removed during an invocation, their callables kept until it ends
+    int invoking = 0;
+
+    std::size_t Count() const { return listeners.size() + added.size() - removed; }
+
+    std::uint64_t Add(std::function<void(Args...)> call) {
+        const std::uint64_t id = nextId++;
+        if (invoking == 0) listeners.push_back({id, 0, std::move(call)});
+        else added.push_back(std::make_unique<Listener>(Listener{id, 0, std::move(call)}));
+        return id;
+    }
 
     void Remove(std::uint64_t id) {
-        if (!listeners) return;
-        std::shared_ptr<std::vector<Listener>> next;
-        for (const auto& listener : *listeners) {
-            if (listener.id == id) continue;
-            if (!next) {
-                next = std::make_shared<std::vector<Listener>>();
-                next->reserve(listeners->size());
+        Listener* found = Find(id);
+        if (!found || found->removedAt != 0) return;
+        Calls dropped;
+        MarkRemoved(*found, dropped);
+        if (invoking == 0) Sweep(dropped);
+    }  // what the listener held goes last, with the list already in order (its owner may unsubscribe more)
+
+    void RemoveAll() {
+        Calls dropped;
+        for (auto& listener : listeners)
+            if (listener.removedAt == 0) MarkRemoved(listener, dropped);
+        for (auto& listener : added)
+            if (listener->removedAt == 0) MarkRemoved(*listener, dropped);
+        if (invoking == 0) Sweep(dropped);
+    }
+
+    // Runs the listeners subscribed when the call began, including those removed since:
+    // an invocation sees the list as it stood at its start.
+    void Invoke(Args... args) {
+        const std::uint64_t begun = ++step;
+        const std::size_t count = listeners.size();
+        const std::size_t addedCount = added.size();
+        struct Depth {
+            EventCore& core;
+            explicit Depth(EventCore& owner) : core(owner) { ++core.invoking; }
+            ~Depth() {
+                if (--core.invoking != 0) return;
+                Calls dropped;
+                core.Sweep(dropped);
             }
-            next->push_back(listener);
+        } depth{*this};
+        for (std::size_t i = 0; i < count; ++i) {
+            const Listener& listener = listeners[i];
+            if (listener.removedAt == 0 || listener.removedAt > begun) listener.call(args...);
         }
-        listeners = std::move(next);
+        for (std::size_t i = 0; i < addedCount; ++i) {  // those added during an enclosing invocation
+            const Listener& listener = *added[i];
+            if (listener.removedAt == 0 || listener.removedAt > begun) listener.call(args...);
+        }
+    }
+
+private:
+    using Calls = std::vector<std::function<void(Args...)>>;
+
+    Listener* Find(std::uint64_t id) {
+        auto found = std::lower_bound(listeners.begin(), listeners.end(), id,
+                                      [](const Listener& listener, std::uint64_t value) { return listener.id < value; });
+        if (found != listeners.end() && found->id == id) return &*found;
+        for (auto& listener : added)
+            if (listener->id == id) return listener.get();
+        return nullptr;
+    }
+
+    void MarkRemoved(Listener& listener, Calls& dropped) {
+        listener.removedAt = ++step;
+        ++removed;
+        // A running invocation may still call it (or be inside it): keep the callable until it ends.
+        if (invoking != 0) {
+            ++held;
+            return;
+        }
+        dropped.push_back(std::move(listener.call));
+        listener.call = nullptr;
+    }
+
+    // Outside any invocation: the listeners added during one join the list, the callables
+    // removed during one are let go, and marked entries go once they are as many as the live ones.
+    void Sweep(Calls& dropped) {
+        for (auto& listener : added) listeners.push_back(std::move(*listener));
+        added.clear();
+        if (held != 0) {
+            for (auto& listener : listeners)
+                if (listener.removedAt != 0 && listener.call) {
+                    dropped.push_back(std::move(listener.call));
+                    listener.call = nullptr;
+                }
+            held = 0;
+        }
+        if (removed == 0) return;
+        while (!listeners.empty() && listeners.back().removedAt != 0) {
+            listeners.pop_back();
+            --removed;
+        }
+        if (removed == 0 || removed * 2 < listeners.size()) return;
+        std::erase_if(listeners, [](const Listener& listener) { return listener.removedAt != 0; });
+        removed = 0;
     }
 };
 }  // namespace detail
 
-// A multicast callback. Listeners run in subscription order over a snapshot taken
-// when the invocation begins, so a listener may subscribe or unsubscribe freely.
+// A multicast callback. Listeners run in subscription order over the list as it stood when
+// the invocation began, so a listener may subscribe or unsubscribe freely: one added meanwhile
+// runs from the next invocation, one removed meanwhile still runs in this one.
 // An event nobody ever listened to holds no memory beyond its pointer: most events of
 // short-lived objects (an item, a property) are never subscribed to.
 template <class... Args>
@@ -56,12 +151,7 @@ public:
 
     EventToken Subscribe(Callback callback) {
         if (!_core) _core = std::make_shared<detail::EventCore<Args...>>();
-        auto next = _core->listeners ? std::make_shared<std::vector<Listener>>(*_core->listeners)
-                                     : std::make_shared<std::vector<Listener>>();
-        const std::uint64_t id = _core->nextId++;
-        next->push_back({id, std::move(callback)});
-        _core->listeners = std::move(next);
-        return EventToken{id};
+        return EventToken{_core->Add(std::move(callback))};
     }
 
     void Unsubscribe(EventToken token) {
@@ -69,16 +159,17 @@ public:
     }
 
     void Invoke(Args... args) const {
-        if (!_core || !_core->listeners) return;
-        const auto snapshot = _core->listeners;
-        for (const auto& listener : *snapshot) listener.call(args...);
+        if (!_core || _core->Count() == 0) return;
+        // Held here so that a listener destroying the event's owner does not pull the list away.
+        const auto core = _core;
+        core->Invoke(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
     bool HasListeners() const { return ListenerCount() != 0; }
-    std::size_t ListenerCount() const { return _core && _core->listeners ? _core->listeners->size() : 0; }
+    std::size_t ListenerCount() const { return _core ? _core->Count() : 0; }
     void Clear() {
-        if (_core) _core->listeners = nullptr;
+        if (_core) _core->RemoveAll();
     }
 
     // A handle that can unsubscribe later and does nothing once the event is gone
@@ -86,7 +177,6 @@ public:
     std::weak_ptr<detail::EventCore<Args...>> Core() const { return _core; }
 
 private:
-    using Listener = typename detail::EventCore<Args...>::Listener;
     std::shared_ptr<detail::EventCore<Args...>> _core;
 };
 

@@ -28,18 +28,27 @@ Collider* ColliderOf(const btCollisionObject* object) {
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Does the query see this collider: its object's layer is in the mask, and triggers only when asked.
-bool Visible(const Collider* collider, LayerMask mask, bool hitTriggers) {
-    if (!collider) return false;
-    if (collider->IsTrigger() && !hitTriggers) return false;
-    return mask.Contains(collider->GetGameObject().Layer());
+// A collision object carries its collider's layer and trigger flag (Tag), so that filtering the
+// broad phase's candidates reads only the object Bullet reads anyway, not the collider and its
+// game object: one cache miss fewer per candidate.
+void Tag(btCollisionObject& object, const Collider& collider) {
+    object.setUserIndex(collider.GetGameObject().Layer());
+    object.setUserIndex2(collider.IsTrigger() ? 1 : 0);
+}
+bool IsTriggerObject(const btCollisionObject* object) { return object->getUserIndex2() != 0; }
+
+// Does the query see this object: a collider's, its layer in the mask, and triggers only when asked.
+bool Visible(const btCollisionObject* object, LayerMask mask, bool hitTriggers) {
+    if (!object || !object->getUserPointer()) return false;
+    if (IsTriggerObject(object) && !hitTriggers) return false;
+    return mask.Contains(object->getUserIndex());
 }
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, LayerMask mask, bool hitTriggers)
         : ClosestRayResultCallback(from, to), mask(mask), hitTriggers(hitTriggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Visible(ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, hitTriggers);
+        return Visible(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         // A ray that starts inside a collider does not hit that collider (the walker's own capsule).
@@ -55,7 +64,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         : self(self), mask(mask), hitTriggers(hitTriggers), results(results), capacity(capacity) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object != self && Visible(ColliderOf(object), mask, hitTriggers);
+        return object != self && Visible(object, mask, hitTriggers);
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -78,10 +87,12 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
 // Collects the trigger partners of one mover.
 struct TriggerCallback : btCollisionWorld::ContactResultCallback {
-    TriggerCallback(Collider* mover, std::vector<std::pair<Collider*, Collider*>>& out) : mover(mover), out(out) {}
+    TriggerCallback(Collider* mover, std::vector<std::pair<Collider*, Collider*>>& out)
+        : mover(mover), moverIsTrigger(mover->IsTrigger()), out(out) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Collider* other = ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return other && other != mover && (other->IsTrigger() || mover->IsTrigger());
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Collider* other = ColliderOf(object);
+        return other && other != mover && (moverIsTrigger || IsTriggerObject(object));
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -94,6 +105,7 @@ struct TriggerCallback : btCollisionWorld::ContactResultCallback {
         return 0;
     }
     Collider* mover;
+    bool moverIsTrigger;
     std::vector<std::pair<Collider*, Collider*>>& out;
 };
 
@@ -212,6 +224,7 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     btCollisionObject& object = *collider._object;
     object.setUserPointer(&collider);
+    Tag(object, collider);
     if (collider.IsTrigger())
         object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (!rigidbody && !collider.IsTrigger() && group == StaticGroup)
@@ -307,6 +320,7 @@ void PhysicsWorld::Place(Collider& collider) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    SyncLayers();
     _syncedChange = Transform::LastChangeStamp();
     for (std::size_t i = 0; i < _colliders.size();) {
         Collider* collider = _colliders[i];
@@ -317,11 +331,19 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncIfMoved() {
+    SyncLayers();
     if (_syncedChange != Transform::LastChangeStamp()) SyncTransforms();
 }
 
+void PhysicsWorld::SyncLayers() {
+    if (_syncedLayers == GameObject::LayerChangeStamp()) return;
+    _syncedLayers = GameObject::LayerChangeStamp();
+    for (Collider* collider : _colliders) collider->_object->setUserIndex(collider->GetGameObject().Layer());
+}
+
 void PhysicsWorld::FixedUpdate() {
-    SyncTransforms();
+    // Nothing moved since the last step or query: every collider is still where Bullet has it.
+    SyncIfMoved();
     if (_bodyCount > 0) StepBodies(Engine::Current().GetTime().fixedDeltaTime);
     UpdateTriggers();
 }

@@ -43,6 +43,8 @@ public:
     void SyncTransforms();
     // The same only when some transform changed since the last sync (cheap to call per query).
     void SyncIfMoved();
+    // Copies each collider's layer to its collision object where a layer changed since.
+    void SyncLayers();
 
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
                  LayerMask mask, QueryTriggerInteraction triggers);
@@ -101,6 +103,7 @@ private:
     std::vector<Pair> _pairs;  // sorted
     std::vector<Pair> _scratchPairs;
     std::uint64_t _syncedChange = ~0ull;
+    std::uint64_t _syncedLayers = ~0ull;  // GameObject::LayerChangeStamp() when the colliders last took their layers
     Vector3 _gravity{0, -9.81f, 0};
     bool _queriesHitTriggers = true;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,7 +27,13 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (_layer == layer) return;
+        _layer = layer;
+        ++_layerChanges;
+    }
+    // Counts layer changes of all objects: what caches layers (the physics queries) checks it.
+    static std::uint64_t LayerChangeStamp() { return _layerChanges; }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
@@ -122,6 +129,7 @@ private:
 
     std::string _name;
     int _layer = 0;
+    static inline std::uint64_t _layerChanges = 0;
     std::string _tag = "Untagged";
     bool _activeSelf = true;
     bool _destroyQueued = false;

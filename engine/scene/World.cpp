@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kCallAhead = 8;
+
 // Runs one hook; an exception is logged with where it came from and the frame goes on.
 template <class F>
 void Call(Behaviour& behaviour, const char* hook, F&& call) {
@@ -94,7 +96,7 @@ void World::EnableNow(Behaviour& behaviour) {
     for (int list = 0; list < ListCount; ++list) {
         if (!(behaviour._hooks & (1 << list))) continue;
         behaviour._listIndex[list] = static_cast<std::int32_t>(_lists[list].size());
-        _lists[list].push_back(&behaviour);
+        _lists[list].push_back({&behaviour, behaviour._started});
     }
     if (!behaviour._started && !behaviour._startQueued) {
         behaviour._startQueued = true;
@@ -110,7 +112,7 @@ void World::DisableNow(Behaviour& behaviour) {
     for (int list = 0; list < ListCount; ++list) {
         const std::int32_t index = behaviour._listIndex[list];
         if (index < 0) continue;
-        _lists[list][static_cast<std::size_t>(index)] = nullptr;
+        _lists[list][static_cast<std::size_t>(index)] = {nullptr, false};
         behaviour._listIndex[list] = -1;
         _listHasHoles[list] = true;
     }
@@ -133,11 +135,18 @@ void World::RunStarts() {
         behaviour->_startQueued = false;
         _startQueue[i] = nullptr;
         if (behaviour->_onEnableCalled && !behaviour->_started) {
-            behaviour->_started = true;
+            MarkStarted(*behaviour);
             Call(*behaviour, "Start", [&] { behaviour->Start(); });
         }
     }
     _startQueue.clear();
+}
+
+void World::MarkStarted(Behaviour& behaviour) {
+    behaviour._started = true;
+    for (int list = 0; list < ListCount; ++list)
+        if (const std::int32_t index = behaviour._listIndex[list]; index >= 0)
+            _lists[list][static_cast<std::size_t>(index)].started = true;
 }
 
 // Calls one per-frame hook of every started behaviour in a list. The try block
@@ -153,8 +162,12 @@ void World::RunHook(List which, const char* hook) {
         Behaviour* current = nullptr;
         try {
             for (; i < list.size(); ++i) {
-                current = list[i];
-                if (current && current->_started) (current->*Hook)();
+                // The behaviours live apart from each other: ask for the next ones early, so
+                // that calling each does not wait for its memory.
+                if (i + kCallAhead < list.size()) __builtin_prefetch(list[i + kCallAhead].behaviour);
+                if (!list[i].started) continue;
+                current = list[i].behaviour;
+                (current->*Hook)();
             }
         } catch (const std::exception& error) {
             Log::Error(fmt::format("Exception in {}.{} on {}: {}", current->TypeName(), hook,
@@ -178,8 +191,8 @@ template <class F>
 void World::ForEachApplicationListener(F&& call) {
     const auto& list = _lists[ApplicationList];
     std::vector<Handle<Behaviour>> handles;
-    for (Behaviour* behaviour : list)
-        if (behaviour) handles.emplace_back(behaviour);
+    for (const Entry& entry : list)
+        if (entry.behaviour) handles.emplace_back(entry.behaviour);
     for (auto& handle : handles)
         if (Behaviour* behaviour = handle.Get(); behaviour && behaviour->_onEnableCalled) call(*behaviour);
 }
@@ -271,10 +284,10 @@ void World::Compact() {
         if (!_listHasHoles[list]) continue;
         auto& behaviours = _lists[list];
         std::size_t next = 0;
-        for (Behaviour* behaviour : behaviours) {
-            if (!behaviour) continue;
-            behaviour->_listIndex[list] = static_cast<std::int32_t>(next);
-            behaviours[next++] = behaviour;
+        for (const Entry& entry : behaviours) {
+            if (!entry.behaviour) continue;
+            entry.behaviour->_listIndex[list] = static_cast<std::int32_t>(next);
+            behaviours[next++] = entry;
         }
         behaviours.resize(next);
         _listHasHoles[list] = false;

@@ -63,10 +63,17 @@ private:
     void ForEachApplicationListener(F&& call);
 
     // Enabled behaviours by the hook they override, in enabling order; null where one left.
+    // Whether each has started sits beside its pointer, so a frame walks one packed array
+    // and touches a behaviour only to call it.
     enum List { UpdateList, LateUpdateList, FixedUpdateList, ApplicationList, ListCount };
+    struct Entry {
+        Behaviour* behaviour;
+        bool started;
+    };
     template <void (Behaviour::*Hook)()>
     void RunHook(List which, const char* hook);
-    std::vector<Behaviour*> _lists[ListCount];
+    void MarkStarted(Behaviour& behaviour);
+    std::vector<Entry> _lists[ListCount];
     bool _listHasHoles[ListCount] = {};
     std::size_t _activeCount = 0;
     std::vector<Behaviour*> _startQueue;

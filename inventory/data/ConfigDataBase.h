@@ -46,68 +46,15 @@ public:
     virtual Id GetDataId(const T& entry) const = 0;
 
     // Every member of Id has an entry; logs "No data for {0} in {1}" per missing member.
-    bool IsValid() const {
-        bool valid = true;
-        for (const Id id : EnumsHelper::GetValues<Id>()) {
-            if (GetDataById(id)) continue;
-            Log::Error(Format("No data for {0} in {1}", id, _name));
-            valid = false;
-        }
-        if (valid) Log::Info(_name + " is valid");
-        return valid;
-    }
+    bool IsValid() const;
     // No identifier twice; logs "Dublicate for {0}" per repeat.
-    bool NoDublicates() const {
-        bool valid = true;
-        std::vector<long long> seen;
-        for (const auto& entry : _datas) {
-            const auto id = static_cast<long long>(GetDataId(*entry));
-            if (std::find(seen.begin(), seen.end(), id) != seen.end()) {
-                Log::Error(Format("Dublicate for {0}", GetDataId(*entry)));
-                valid = false;
-            }
-            seen.push_back(id);
-        }
-        if (valid) Log::Info("No dublicates in " + _name);
-        return valid;
-    }
+    bool NoDublicates() const;
 
     // Reads and checks the asset; throws DataError. Leaves the data base as it was on failure.
-    void Load(std::string_view relativePath) {
-        const std::string file(relativePath);
-        std::vector<Entry> datas;
-        ReadAssetFile(file, &datas, [](void* target, const Json& document, ReadContext& context) {
-            auto& read = *static_cast<std::vector<Entry>*>(target);
-            const Json* list = engine::json::Find(document, "datas");
-            if (!list || !engine::json::IsArray(*list)) context.Fail("expected an object with an array \"datas\"");
-            context.At("datas", [&] {
-                for (std::size_t i = 0; i < engine::json::Size(*list); ++i) {
-                    context.At(i, [&] {
-                        auto entry = std::make_shared<T>();
-                        ReadJson(*entry, engine::json::At(*list, i), context);
-                        if constexpr (std::is_base_of_v<ItemData, T>) entry->Prepare();
-                        read.push_back(std::move(entry));
-                    });
-                }
-            });
-        });
-        CheckIdentifiers(datas, file);
-        CheckEntries(datas, file);
-        _file = file;
-        _name = std::filesystem::path(file).stem().string();
-        SetDatas(std::move(datas));
-    }
+    void Load(std::string_view relativePath);
 
     // Replaces the entries (tests and tools); lookups follow at once.
-    void SetDatas(std::vector<Entry> datas) {
-        _datas = std::move(datas);
-        _byId.clear();
-        _byText.clear();
-        for (const auto& entry : _datas) {
-            _byId.emplace(static_cast<long long>(GetDataId(*entry)), entry);
-            if constexpr (std::is_base_of_v<ItemData, T>) _byText.emplace(entry->ID(), entry);
-        }
-    }
+    void SetDatas(std::vector<Entry> datas);
     void SetName(std::string name) { _name = std::move(name); }
 
 protected:
@@ -117,21 +64,7 @@ protected:
     virtual void CheckEntries(const std::vector<Entry>& /*datas*/, const std::string& /*file*/) const {}
 
 private:
-    void CheckIdentifiers(const std::vector<Entry>& datas, const std::string& file) const {
-        std::unordered_map<long long, std::size_t> first;
-        for (std::size_t i = 0; i < datas.size(); ++i) {
-            const Id id = GetDataId(*datas[i]);
-            if (!EnumIsDefined(id))
-                throw DataError(file, EntryPath(i), ToText(static_cast<long long>(id)) + " is no " + TypeNameOf<Id>());
-            auto [where, inserted] = first.emplace(static_cast<long long>(id), i);
-            if (!inserted)
-                throw DataError(file, EntryPath(i),
-                                Format("duplicate {0} {1} (first at {2})", TypeNameOf<Id>(), id, EntryPath(where->second)));
-        }
-        for (const Id id : EnumsHelper::GetValues<Id>())
-            if (!first.contains(static_cast<long long>(id)))
-                throw DataError(file, "/datas", Format("no entry for {0} {1}", TypeNameOf<Id>(), id));
-    }
+    void CheckIdentifiers(const std::vector<Entry>& datas, const std::string& file) const;
 
     struct TextHash {
         using is_transparent = void;
@@ -143,5 +76,89 @@ private:
     std::string _name;
     std::string _file;
 };
+
+// Defined outside the class so that a data base declared extern (ItemDataBases.h) is read,
+// checked and compiled in its own file only.
+template <class T, class Id>
+bool ConfigDataBase<T, Id>::IsValid() const {
+    bool valid = true;
+    for (const Id id : EnumsHelper::GetValues<Id>()) {
+        if (GetDataById(id)) continue;
+        Log::Error(Format("No data for {0} in {1}", id, _name));
+        valid = false;
+    }
+    if (valid) Log::Info(_name + " is valid");
+    return valid;
+}
+
+template <class T, class Id>
+bool ConfigDataBase<T, Id>::NoDublicates() const {
+    bool valid = true;
+    std::vector<long long> seen;
+    for (const auto& entry : _datas) {
+        const auto id = static_cast<long long>(GetDataId(*entry));
+        if (std::find(seen.begin(), seen.end(), id) != seen.end()) {
+            Log::Error(Format("Dublicate for {0}", GetDataId(*entry)));
+            valid = false;
+        }
+        seen.push_back(id);
+    }
+    if (valid) Log::Info("No dublicates in " + _name);
+    return valid;
+}
+
+template <class T, class Id>
+void ConfigDataBase<T, Id>::Load(std::string_view relativePath) {
+    const std::string file(relativePath);
+    std::vector<Entry> datas;
+    ReadAssetFile(file, &datas, [](void* target, const Json& document, ReadContext& context) {
+        auto& read = *static_cast<std::vector<Entry>*>(target);
+        const Json* list = engine::json::Find(document, "datas");
+        if (!list || !engine::json::IsArray(*list)) context.Fail("expected an object with an array \"datas\"");
+        context.At("datas", [&] {
+            for (std::size_t i = 0; i < engine::json::Size(*list); ++i) {
+                context.At(i, [&] {
+                    auto entry = std::make_shared<T>();
+                    ReadJson(*entry, engine::json::At(*list, i), context);
+                    if constexpr (std::is_base_of_v<ItemData, T>) entry->Prepare();
+                    read.push_back(std::move(entry));
+                });
+            }
+        });
+    });
+    CheckIdentifiers(datas, file);
+    CheckEntries(datas, file);
+    _file = file;
+    _name = std::filesystem::path(file).stem().string();
+    SetDatas(std::move(datas));
+}
+
+template <class T, class Id>
+void ConfigDataBase<T, Id>::SetDatas(std::vector<Entry> datas) {
+    _datas = std::move(datas);
+    _byId.clear();
+    _byText.clear();
+    for (const auto& entry : _datas) {
+        _byId.emplace(static_cast<long long>(GetDataId(*entry)), entry);
+        if constexpr (std::is_base_of_v<ItemData, T>) _byText.emplace(entry->ID(), entry);
+    }
+}
+
+template <class T, class Id>
+void ConfigDataBase<T, Id>::CheckIdentifiers(const std::vector<Entry>& datas, const std::string& file) const {
+    std::unordered_map<long long, std::size_t> first;
+    for (std::size_t i = 0; i < datas.size(); ++i) {
+        const Id id = GetDataId(*datas[i]);
+        if (!EnumIsDefined(id))
+            throw DataError(file, EntryPath(i), ToText(static_cast<long long>(id)) + " is no " + TypeNameOf<Id>());
+        auto [where, inserted] = first.emplace(static_cast<long long>(id), i);
+        if (!inserted)
+            throw DataError(file, EntryPath(i),
+                            Format("duplicate {0} {1} (first at {2})", TypeNameOf<Id>(), id, EntryPath(where->second)));
+    }
+    for (const Id id : EnumsHelper::GetValues<Id>())
+        if (!first.contains(static_cast<long long>(id)))
+            throw DataError(file, "/datas", Format("no entry for {0} {1}", TypeNameOf<Id>(), id));
+}
 
 }  // namespace game

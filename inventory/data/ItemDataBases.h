@@ -11,6 +11,15 @@
 
 namespace game {
 
+// Each reader is compiled once, in its own file (inventory/data/<Name>Reader.cpp).
+extern template class ConfigDataBase<FishItemData, FishID>;
+extern template class ConfigDataBase<BaitItemData, BaitID>;
+extern template class ConfigDataBase<IconData, IconID>;
+extern template class ConfigDataBase<FishingRodData, FishingRodID>;
+extern template class ConfigDataBase<ToolItemData, ToolID>;
+extern template class ConfigDataBase<BoosterItemData, BoosterID>;
+extern template class ConfigDataBase<ZoneData, ZoneID>;
+
 // Also checks that the game is fair: every weight range is not empty, every location has
 // a fish that bites on a bare hook (the first fish of the first zone among them), fish
 // of a higher tier never pay less per star, and every bait named exists.

@@ -5,11 +5,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/app/Assets.h"
-#include "engine/serialization/Json.h"
-#include "inventory/data/BaitsStarsConfig.h"
-#include "inventory/data/ColorProfile.h"
-#include "inventory/data/RodExpirienceConfig.h"
 
 namespace game {
 
@@ -55,17 +50,6 @@ void ItemDbModel::Load() {
     _boosters = std::move(boosters);
     _zones = std::move(zones);
     _loaded = true;
-}
-
-void ItemDbModel::CheckConfigurations() {
-    // Configurations read where they are used are checked at start too, so a broken one stops the game here.
-    ReadContext context("items");
-    auto check = [&context](auto config, const char* file) {
-        if (Assets::Exists(file)) engine::ReadJson(config, Json(file), context);
-    };
-    check(ColorProfile{}, "items/ColorProfile.json");
-    check(BaitsStarsConfig{}, "items/BaitsStarsConfig.json");
-    check(RodExpirienceConfig{}, "items/RodExpirienceConfig.json");
 }
 
 ItemDataPtr ItemDbModel::GetItemDataById(std::string_view id, ItemDataType type) const {

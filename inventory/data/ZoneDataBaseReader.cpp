@@ -1,0 +1,8 @@
+// The reader of the zone definitions, compiled here once (ItemDataBases.h declares it for
+// every other file): each data base's reader is its own unit, so none grows slow to compile.
+#include "engine/serialization/Json.h"
+#include "inventory/data/ItemDataBases.h"
+
+namespace game {
+template class ConfigDataBase<ZoneData, ZoneID>;
+}  // namespace game
