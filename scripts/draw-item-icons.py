@@ -537,18 +537,24 @@ def draw_question(cr, colour):
 
 
 # ---------------------------------------------------------------------------------------------
-# Rods: three materials of five tiers each; the tier within a material is the number of
-# rings on the blank, and the reel grows with it.
+# Rods: three materials of five tiers each. Each tier has its own blank colour; the tier within
+# a material is the number of rings on the blank, and the reel grows with it.
 ROD_MATERIALS = [
-    # blank      grip       reel       ring
-    ("#c8a060", "#6a4020", "#8a8a8a", "#3a2410"),   # bamboo
-    ("#3a7ad0", "#202830", "#c8ccd0", "#e8f0ff"),   # fibreglass
-    ("#202020", "#7a1010", "#f0c030", "#f0c030"),   # carbon and gold
+    # grip       reel       ring
+    ("#6a4020", "#8a8a8a", "#3a2410"),   # bamboo
+    ("#202830", "#c8ccd0", "#e8f0ff"),   # fibreglass
+    ("#7a1010", "#f0c030", "#f0c030"),   # carbon and gold
+]
+ROD_BLANKS = [
+    "#f0c850", "#70b030", "#e86030", "#f4f0e0", "#2a1a0a",   # bamboo
+    "#2a6ae0", "#30d070", "#e03030", "#9a40d0", "#f08a10",   # fibreglass
+    "#202020", "#4a8ac8", "#c03080", "#30a060", "#e8c040",   # carbon; the last all gold
 ]
 
 
 def draw_rod(cr, tier):
-    blank, grip, reel, ring = (rgb(c) for c in ROD_MATERIALS[(tier - 1) // 5])
+    grip, reel, ring = (rgb(c) for c in ROD_MATERIALS[(tier - 1) // 5])
+    blank = rgb(ROD_BLANKS[tier - 1])
     rings = (tier - 1) % 5 + 1
     x0, y0, x1, y1 = 22, 110, 112, 14
     dx, dy = x1 - x0, y1 - y0
@@ -563,12 +569,12 @@ def draw_rod(cr, tier):
     cr.move_to(x0, y0)
     cr.line_to(x1, y1)
     cr.set_source_rgb(*shade(blank, 0.5))
-    cr.set_line_width(10)
+    cr.set_line_width(13)
     cr.stroke()
     cr.move_to(x0, y0)
     cr.line_to(x1, y1)
     cr.set_source_rgb(*blank)
-    cr.set_line_width(6)
+    cr.set_line_width(9)
     cr.stroke()
     # the grip
     cr.move_to(x0, y0)
@@ -589,13 +595,13 @@ def draw_rod(cr, tier):
     # the reel
     rx, ry, rr = x0 + dx * 0.28 + 4, y0 + dy * 0.28 + 12, 10 + rings * 1.6
     cr.arc(rx, ry, rr, 0, 2 * math.pi)
-    cr.set_source_rgb(*reel)
+    cr.set_source_rgb(*blank)
     cr.fill_preserve()
     cr.set_source_rgb(*shade(reel, 0.4))
     cr.set_line_width(3)
     cr.stroke()
-    cr.arc(rx, ry, rr * 0.4, 0, 2 * math.pi)
-    cr.set_source_rgb(*shade(reel, 0.6))
+    cr.arc(rx, ry, rr * 0.5, 0, 2 * math.pi)
+    cr.set_source_rgb(*reel)
     cr.fill()
     if tier == 15:  # the last rod shines
         star_path(cr, 100, 34, 14, 5, 4, 0)
@@ -635,7 +641,7 @@ def draw_hand(cr):
 
 def draw_hook(cr, colour=rgb("#c8d0d8"), dark=rgb("#505a64")):
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
-    for width, c in ((13, dark), (8, colour)):
+    for width, c in ((17, dark), (11, colour)):
         cr.move_to(72, 16)
         cr.line_to(72, 80)
         cr.arc(56, 80, 16, 0, math.pi)
@@ -655,6 +661,8 @@ def draw_hook(cr, colour=rgb("#c8d0d8"), dark=rgb("#505a64")):
 
 
 def draw_shovel(cr):
+    cr.translate(10, 12)
+    cr.scale(0.85, 0.85)
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
     cr.move_to(28, 100)
     cr.line_to(90, 38)
