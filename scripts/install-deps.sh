@@ -10,6 +10,7 @@ packages=(
     libbullet-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-nanum
+    python3-cairo
     xvfb xauth
 )
 

@@ -23,6 +23,14 @@
 namespace engine {
 namespace {
 
+// Textures are kept bottom row first, as GL reads them, while a sprite's rectangle counts from the
+// sheet's top: the rows flip, so a sprite from any row of a sheet shows itself the right way up.
+void SpriteUvs(const Sprite& sprite, int width, int height, Vector2& uvMin, Vector2& uvMax) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    uvMin = {sprite.rect.x / w, 1 - (sprite.rect.y + sprite.rect.height) / h};
+    uvMax = {(sprite.rect.x + sprite.rect.width) / w, 1 - sprite.rect.y / h};
+}
+
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -176,9 +184,7 @@ void CanvasRenderer::AddImage(const UiDrawItem& item, const Image& image) {
         int width = 0, height = 0;
         texture = _textures.SampledFile(sprite->texture, &width, &height);
         if (width > 0 && height > 0 && sprite->rect.width > 0 && sprite->rect.height > 0) {
-            uvMin = {sprite->rect.x / static_cast<float>(width), sprite->rect.y / static_cast<float>(height)};
-            uvMax = {(sprite->rect.x + sprite->rect.width) / static_cast<float>(width),
-                     (sprite->rect.y + sprite->rect.height) / static_cast<float>(height)};
+            SpriteUvs(*sprite, width, height, uvMin, uvMax);
         }
         if (image.PreserveAspect() && sprite->rect.width > 0 && sprite->rect.height > 0) {
             // Fit the sprite inside the rectangle, centred.
@@ -340,9 +346,7 @@ void CanvasRenderer::AddText(const UiDrawItem& item, const Text& text) {
                     const GLuint texture = _textures.SampledFile(sprite->texture, &width, &height);
                     Vector2 uvMin{0, 0}, uvMax{1, 1};
                     if (width > 0 && height > 0 && sprite->rect.width > 0) {
-                        uvMin = {sprite->rect.x / static_cast<float>(width), sprite->rect.y / static_cast<float>(height)};
-                        uvMax = {(sprite->rect.x + sprite->rect.width) / static_cast<float>(width),
-                                 (sprite->rect.y + sprite->rect.height) / static_cast<float>(height)};
+                        SpriteUvs(*sprite, width, height, uvMin, uvMax);
                     }
                     const float bottom = baseline - piece.size * 0.2f;
                     const Vector4 white{1, 1, 1, base.a};

@@ -88,7 +88,7 @@ void BoostersViewController::SetupView() {
     BoostersView* view = View();
     if (!view) return;
     const auto pistol = Pistol();
-    if (pistol) view->SetBoosterIcon(pistol->Icon().rfind("Icons/", 0) == 0 ? pistol->Icon() : "Icons/star");
+    if (pistol) view->SetBoosterIcon(pistol->Icon().empty() ? "Icons/star" : pistol->Icon());
     if (boosterItem) {
         view->SetCountText(std::to_string(boosterItem->Count()));
         view->SetIconColor(view->NormalIconColor());

@@ -19,10 +19,10 @@ void SetActive(GameObject* object, bool value) {
     if (object) object->SetActive(value);
 }
 
-// Item icons are authored ahead of their pictures; until a picture exists in the game's sheet
-// the card shows the sheet's generic one.
+// Every item's icon is checked against the sprite sheets at load; an item without one shows the
+// view's generic picture.
 std::string ShownSprite(const std::string& sprite, const std::string& fallback) {
-    return sprite.rfind("Icons/", 0) == 0 ? sprite : fallback;
+    return sprite.empty() ? fallback : sprite;
 }
 
 void SetLabel(engine::Text* text, const std::string& value) {

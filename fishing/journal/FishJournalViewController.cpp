@@ -90,7 +90,7 @@ void FishJournalViewController::UpdateDetails() {
     const FishTypeStatistic* entry = Statistic(fish->ID());
     const bool unlocked = entry != nullptr;
     // Item icons are authored ahead of their pictures; the sheet's generic one stands in.
-    details->SetFishIcon(fish->Icon().rfind("Icons/", 0) == 0 ? fish->Icon() : "Icons/fish");
+    details->SetFishIcon(fish->Icon().empty() ? "Icons/fish" : fish->Icon());
     details->SetFishIconColor(unlocked ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
     details->SetFishNameField(unlocked ? fish->Name() : std::string());
     details->SetLocationField(LocalizedName(EnumName(fish->fishBaitData().locationID)));

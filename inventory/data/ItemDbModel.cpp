@@ -5,8 +5,33 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/serialization/DataError.h"
+#include "engine/ui/Sprite.h"
 
 namespace game {
+
+namespace {
+
+// An item whose picture names no sprite would show an empty cell: that is broken shipped data.
+void CheckSprite(const std::string& sprite, const std::string& file, const std::string& jsonPath) {
+    if (engine::SpriteLibrary::Current().Find(sprite)) return;
+    const auto slash = sprite.find('/');
+    const std::string sheet = slash == std::string::npos ? std::string() : " in sprites/" + sprite.substr(0, slash) + ".json";
+    throw DataError(file, jsonPath, "no sprite \"" + sprite + "\"" + sheet);
+}
+
+template <class DataBase>
+void CheckIcons(const DataBase& dataBase, const std::string& file) {
+    const auto& datas = dataBase.Datas();
+    for (std::size_t i = 0; i < datas.size(); ++i) {
+        const std::string entry = "/datas/" + std::to_string(i);
+        CheckSprite(datas[i]->Icon(), file, entry + "/icon");
+        if constexpr (std::is_same_v<typename DataBase::Entry::element_type, FishItemData>)
+            CheckSprite(datas[i]->ExtraIcon(), file, entry + "/_extraIcon");
+    }
+}
+
+}  // namespace
 
 void ItemDbModel::Awake() {
     if (_loaded) return;
@@ -41,6 +66,12 @@ void ItemDbModel::Load() {
     tools.Load(toolsDataBase);
     boosters.Load(boosterDataBase);
     zones.Load(zoneDataBase);
+    CheckIcons(fish, fishDataBase);
+    CheckIcons(baits, baitDataBase);
+    CheckIcons(icons, iconDataBase);
+    CheckIcons(rods, fishingRodDataBase);
+    CheckIcons(tools, toolsDataBase);
+    CheckIcons(boosters, boosterDataBase);
     CheckConfigurations();
     _fish = std::move(fish);
     _baits = std::move(baits);

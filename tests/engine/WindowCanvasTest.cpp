@@ -124,6 +124,18 @@ TEST_F(WindowCanvas, TextDrawsItsColoursAndSpriteIcons) {
     for (int y = 0; y < 180; ++y) EXPECT_TRUE(Near(image.At(5, static_cast<float>(y)), kBlack));  // nothing outside
 }
 
+TEST_F(WindowCanvas, AnImageShowsItsOwnSpriteFromARowOfASheet) {
+    // The item sheet holds rows of 128 px pictures; the purple chest lies in its last row, a fish
+    // in the first. The image shows the chest the right way up.
+    const TestImage image = Draw(CanvasOf(Element("Chest", 10, 10, 128, 128,
+                                                  R"([{"type": "Image", "_sprite": "Items/lootBox_4"}])")).c_str());
+    const auto body = image.At(10 + 40, 10 + (128 - 90));  // the chest's front, below its lid
+    EXPECT_TRUE(Near(body, {0x7a, 0x30, 0xb0}, 30)) << body[0] << " " << body[1] << " " << body[2];
+    const auto lid = image.At(10 + 64, 10 + (128 - 40));  // its lid, lighter, above the lock
+    EXPECT_GT(lid[2], lid[1] + 60) << "the lid is purple too";
+    EXPECT_TRUE(Near(image.At(10 + 64, 10 + 2), {0, 0, 0}, 20)) << "nothing under the chest";
+}
+
 TEST_F(WindowCanvas, ASecondCameraDrawsIntoATextureAMaterialShows) {
     const TestImage image = Draw(R"([
         {"name": "MapCamera", "transform": {"position": [100, 0, -5]},

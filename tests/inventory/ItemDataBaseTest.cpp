@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
@@ -291,4 +292,64 @@ TEST(ConfigAssets, ShippedConfigurationsLoadFromTheirFiles) {
     OpenCellsConfig broken;
     EXPECT_THROW(ReadJson(broken, Json::parse(R"({"startCellsCount":5,"maxCellsCount":2})"), context), DataError);
     EXPECT_THROW(ReadJson(broken, Json::parse(R"({"openCellCosts":[5,3],"maxCellsCount":9})"), context), DataError);
+}
+
+TEST(ItemDbModel, AnItemWhosePictureHasNoSpriteIsADataErrorNamingItsFile) {
+    struct Case {
+        const char* table;
+        std::function<void(Json&)> breakIt;
+        std::string path;
+        std::string problem;
+        const char* logged;  // the sprite library's own line, when the sheet itself is missing
+    };
+    const Case cases[] = {
+        {"BaitDataBase", [](Json& t) { t["datas"][3]["icon"] = "Items/baits/worms_9"; }, "/datas/3/icon",
+         "no sprite \"Items/baits/worms_9\" in sprites/Items.json", nullptr},
+        {"FishDataBase", [](Json& t) { t["datas"][20]["_extraIcon"] = "Items/fish/none"; }, "/datas/20/_extraIcon",
+         "no sprite \"Items/fish/none\"", nullptr},
+        {"ToolsDataBase", [](Json& t) { t["datas"][0]["icon"] = ""; }, "/datas/0/icon", "no sprite \"\"", nullptr},
+        {"IconDataBase", [](Json& t) { t["datas"][9]["icon"] = "Chests/lootBox_4"; }, "/datas/9/icon",
+         "no sprite \"Chests/lootBox_4\" in sprites/Chests.json", "Sprite sheet Chests not loaded"},
+        {"FishingRodDataBase", [](Json& t) { t["datas"][14]["icon"] = "Items/rods/regular_16"; }, "/datas/14/icon",
+         "regular_16", nullptr},
+        {"BoosterDataBase", [](Json& t) { t["datas"][0]["icon"] = "Items/boosters"; }, "/datas/0/icon",
+         "no sprite \"Items/boosters\"", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::optional<ExpectErrors> expected;
+        if (c.logged) expected.emplace(std::initializer_list<std::string>{c.logged});
+        DataRoot root;
+        Json table = ShippedTable(c.table);
+        c.breakIt(table);
+        const std::string file = std::string("items/") + c.table + ".json";
+        root.Write(file, table);
+        TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});
+        GameObject::Create("Db");
+        auto db = std::make_unique<ItemDbModel>();
+        try {
+            db->Load();
+            ADD_FAILURE() << c.table << ": loaded";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.File(), file);
+            EXPECT_EQ(error.JsonPath(), c.path) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(db->IsLoaded());
+    }
+}
+
+TEST(ItemDbModel, AMissingItemPictureStopsTheGameAtStart) {
+    ExpectErrors expected{"Item data is broken"};
+    DataRoot root;
+    Json table = ShippedTable("BaitDataBase");
+    table["datas"][0]["icon"] = "Items/baits/lost";
+    root.Write("items/BaitDataBase.json", table);
+    TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});
+    engine.EmptyScene();
+    LogCapture log;
+    auto* db = GameObject::Create("Db")->AddComponent<ItemDbModel>();
+    EXPECT_FALSE(db->IsLoaded());
+    EXPECT_TRUE(log.Contains("items/BaitDataBase.json: /datas/0/icon: no sprite \"Items/baits/lost\""));
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::ExitCode(), 1);
 }

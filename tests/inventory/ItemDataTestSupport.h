@@ -16,7 +16,7 @@ inline engine::Json ShippedTable(const std::string& name) {
     return engine::Json::parse(in);
 }
 
-// A temporary data root holding data/items (and the texts) with `name` replaced by `table`.
+// A temporary data root holding data/items (with the texts and sprite sheets) with `name` replaced by `table`.
 class DataRoot {
 public:
     DataRoot() {
@@ -27,6 +27,7 @@ public:
         std::filesystem::create_directories(_root);
         std::filesystem::copy(std::filesystem::path(FG_DATA_DIR) / "items", _root / "items");
         std::filesystem::copy(std::filesystem::path(FG_DATA_DIR) / "localization", _root / "localization");
+        std::filesystem::copy(std::filesystem::path(FG_DATA_DIR) / "sprites", _root / "sprites");
     }
     ~DataRoot() { std::filesystem::remove_all(_root); }
     DataRoot(const DataRoot&) = delete;
