@@ -31,7 +31,15 @@ void FishingBiteController::Disable() {
 }
 
 void FishingBiteController::Fishing(bool isFishing) {
-    if (!isFishing) return;
+    if (!isFishing) {
+        // The attempt ended under a running bite (the rod was put away): the bite ends with it,
+        // or its screen would stay up and a tap on it would hook a fish with no rod.
+        if (_isSubscribed || View) {
+            EndBiting();
+            if (minigameState) minigameState->SetIsMinigame(false);
+        }
+        return;
+    }
     StartBitingWait();
     SubscribeUpdate();
     if (!View && viewsSystem) {

@@ -5,8 +5,9 @@
 // (or a pending paid retry) hooks: inside a window or for a retry the pull begins, otherwise
 // the attempt ends. Leaving the minigame while biting ends the attempt as a failed hook.
 //
-// Switched off, it ends a running bite (step, view and window), so no attempt is left
-// waiting for a tap nobody takes.
+// Switched off, or when the attempt ends under it (fishing reported false: the rod was put
+// away), it ends a running bite (step, view, window and the minigame flag), so no attempt
+// is left waiting for a tap nobody takes.
 #include "core/controllers/IController.h"
 #include "core/frameloop/GameUpdateModel.h"
 #include "core/views/ViewsSystem.h"

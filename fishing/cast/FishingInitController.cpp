@@ -192,22 +192,36 @@ void FishingInitController::OnTryChangeEquipedItem() {
 
 void FishingInitController::OnChangeEquipedItem(FPObject* itemObject) {
     if (itemObject && fpManager && IsRod(fpManager->ItemCurrent())) {
+        // Another rod drawn (a rod of another level is the same pooled rod, put away and drawn
+        // again): its throw wait and its float went with the old draw, so a running attempt
+        // ends here as if the rod had left the hand.
+        if (AttemptRunning()) EndAttempt();
         WireRodItems(*itemObject);
         fishingRodEquiped = true;
         UpdateButton();
         return;
     }
-    autoThrowOn = false;
-    SetThrowBlock(false);
-    if (fishingModel) {
-        // A fish being received is still given: fishing ends the way the rod would end it.
-        if (fishingModel->state() == FishingState::reciveFish)
-            fishingModel->FishingEnd();
-        else
-            fishingModel->Fishing(false, Vector3{0, 0, 0}, nullptr);
-    }
+    EndAttempt();
     fishingRodEquiped = false;
     UpdateButton();
+}
+
+bool FishingInitController::AttemptRunning() const {
+    return autoThrowOn || _throwBlocked || (fishingModel && fishingModel->state() != FishingState::none);
+}
+
+void FishingInitController::EndAttempt() {
+    autoThrowOn = false;
+    SetThrowBlock(false);
+    if (!fishingModel) return;
+    // A fish being received is still given: fishing ends the way the rod would end it.
+    if (fishingModel->state() == FishingState::reciveFish) return fishingModel->FishingEnd();
+    // A paid retry not pulled yet must not hook now, with no rod in the water; it stays owed
+    // to the next cast, which hooks its fish at once.
+    const bool retryOwed = fishingModel->PullAgain();
+    fishingModel->SetPullAgain(false);
+    fishingModel->Fishing(false, Vector3{0, 0, 0}, nullptr);
+    fishingModel->SetPullAgain(retryOwed);
 }
 
 void FishingInitController::SetThrowBlock(bool block) {

@@ -11,9 +11,11 @@
 // Unlike a plain reading of the rules, the player is never left frozen: putting the rod
 // away or switching this controller off releases the throw's block, and a missed aim
 // outside every shore zone does nothing (no turn, no throw). Putting the rod away while the
-// fish is being received ends the fishing the normal way, so the fish is still given. A
-// throw whose second test fails on a wall, on the ground or on shallow water says why
-// through the warning channel instead of falling back without a word.
+// fish is being received ends the fishing the normal way, so the fish is still given; at any
+// other stage it ends the attempt without hooking a paid retry, which the next cast pulls.
+// Drawing another rod mid-attempt ends the attempt the same way. A throw whose second test
+// fails on a wall, on the ground or on shallow water says why through the warning channel
+// instead of falling back without a word.
 #include "core/controllers/IController.h"
 #include "core/frameloop/GameUpdateModel.h"
 #include "core/injection/InjectionSystem.h"
@@ -92,6 +94,10 @@ private:
     void OnTryChangeEquipedItem();
     bool CheckDepth(const Vector3& point) const;
     void SetThrowBlock(bool block);
+    // A throw, an aimed throw or fishing is under way.
+    bool AttemptRunning() const;
+    // Ends whatever runs, as putting the rod away does.
+    void EndAttempt();
     // Hands the rod's fishing items (float, line, rod animations) the fishing model.
     void WireRodItems(FPObject& rod);
     static bool IsRod(const InventoryItemPtr& item);

@@ -13,6 +13,11 @@ void FishingInitViewController::Show() {
     if (fishingModel) {
         _subscriptions.Add(fishingModel->OnThrowStart, [this] { ThrowStart(); });
         _subscriptions.Add(fishingModel->OnThrowAnimationEnd, [this] { ThrowsEnd(); });
+        // A throw cut short (the rod put away or drawn again mid-throw) never reaches its end;
+        // the attempt's end with no fishing gives the button back all the same.
+        _subscriptions.Add(fishingModel->OnStartFishing, [this](bool isOk) {
+            if (!isOk) ThrowsEnd();
+        });
     }
     if (ViewModel) _subscriptions.Add(ViewModel->OnHilightChanged, [this] { UpdateHiligth(); });
     ThrowsEnd();

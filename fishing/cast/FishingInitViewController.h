@@ -1,7 +1,8 @@
 #pragma once
 // Wires the cast button: from its showing until a throw starts, and again from the throw's
-// end, it shows the active icon and takes presses. A press casts when the fish inventory has
-// an empty cell, and otherwise only warns that it is full.
+// end (or the attempt's end without fishing, for a throw cut short), it shows the active
+// icon and takes presses. A press casts when the fish inventory has an empty cell, and
+// otherwise only warns that it is full.
 #include <string>
 
 #include "core/views/ViewControllerBase.h"

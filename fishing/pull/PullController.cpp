@@ -60,6 +60,10 @@ void PullController<PullView>::OnFishingStateChanged() {
     // A catch, also one paid for after a failure: the attempt now ends with the end of
     // fishing, not with the failure's finish.
     if (fishingModel->state() == FishingState::reciveFish) _finish.Cancel();
+    // The attempt ended under the pull, by none of the pull's own ends (the rod was put away
+    // mid-pull, or the fish was handed over): the pull finishes too, or its view, its step
+    // and the minigame flag would stay with nothing left to end them.
+    if (fishingModel->state() == FishingState::none && _attemptRunning) Finish();
     if (fishingModel->state() != FishingState::pulling) return;
     if (!givingFishModel || !fishHealthModeModel) return;
     givingFishModel->RequestFish();

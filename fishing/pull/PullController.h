@@ -3,8 +3,9 @@
 // fishing model while they do, set the hooked fish's health at the hook, open the pull view
 // (and the fish health view in health mode) when the pull begins, spend the bait, step every
 // frame, and finish an attempt the same way (views closed, per-frame step off, the minigame
-// flag cleared once the reward flow is over). A pull keeps only its own rules: which modes
-// it runs in, how it begins from its difficulty row and what one frame does.
+// flag cleared once the reward flow is over), also when the attempt ends under it (the rod
+// put away mid-pull). A pull keeps only its own rules: which modes it runs in, how it
+// begins from its difficulty row and what one frame does.
 #include "core/controllers/IController.h"
 #include "core/frameloop/CoroutineModel.h"
 #include "core/frameloop/GameUpdateModel.h"

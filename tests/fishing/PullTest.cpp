@@ -1,6 +1,9 @@
 // The tension and slider pulls, scripted at 60 frames a second from a real bite and hook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "fishing/pull/FishingCraftModel.h"
 #include "fishing/pull/FishingCraftPullController.h"
 #include "fishing/pull/FishingPullController.h"
@@ -173,18 +176,40 @@ TEST(TensionPull, ABoosterRecentresTheMarkerSlowsItForTwoSecondsThenTheSpeedRetu
     FishingPullController* pull = Tension(scene);
     ASSERT_NE(pull, nullptr);
     engine.Step(20);
+    // Released, the marker's speed falls by about this much every frame.
+    const float before = pull->CurrentMoveSpeed();
+    engine.Step(1);
+    const float perFrame = before - pull->CurrentMoveSpeed();
+    ASSERT_GT(perFrame, 0.0f);
+    const float speedAtBooster = pull->CurrentMoveSpeed();
+
     scene.Fishing().Slowdown();
     EXPECT_FLOAT_EQ(pull->CurrentPosition(), 0.5f);
+    EXPECT_FLOAT_EQ(pull->CurrentMoveSpeed(), speedAtBooster) << "the marker jumps back; its speed stays";
     EXPECT_TRUE(pull->IsSlowdown());
     EXPECT_FLOAT_EQ(pull->SlowdownSpeed(), 0.1f);
-    engine.Step(110);  // inside the 2 s delay
+    // The first slowed frame scales the whole speed, the frame's change included, by 0.1.
+    engine.Step(1);
+    EXPECT_NEAR(pull->CurrentMoveSpeed(), 0.1f * (speedAtBooster - perFrame), 0.02f * perFrame);
+    // From then on the speed stays near the frame's own change and the marker near the middle.
+    float fastest = 0;
+    for (int frame = 0; frame < 110; ++frame) {  // inside the 2 s delay
+        engine.Step(1);
+        if (frame >= 1) fastest = std::max(fastest, std::abs(pull->CurrentMoveSpeed()));
+    }
     EXPECT_FLOAT_EQ(pull->SlowdownSpeed(), 0.1f);
+    EXPECT_LT(fastest, 0.5f * perFrame) << "the slowdown must scale the marker's speed every frame";
+    EXPECT_NEAR(pull->CurrentPosition(), 0.5f, 0.01f);
     engine.Step(20);  // the return over 0.5 s has begun
     EXPECT_GT(pull->SlowdownSpeed(), 0.1f);
     EXPECT_LT(pull->SlowdownSpeed(), 1.0f);
     engine.Step(25);
     EXPECT_FALSE(pull->IsSlowdown());
     EXPECT_FLOAT_EQ(pull->SlowdownSpeed(), 1.0f);
+    // Free again, the marker picks up speed as before the booster.
+    const float freed = pull->CurrentMoveSpeed();
+    engine.Step(30);
+    EXPECT_LT(pull->CurrentMoveSpeed(), freed - 25 * perFrame);
 }
 
 TEST(TensionPull, TheBaitIsSpentOnceWhenThePullBeginsAndNeverOnAPaidRetry) {

@@ -4,7 +4,10 @@
 
 #include "fishing/tools/ToolSelectionController.h"
 #include "inventory/models/InventoryToolsModel.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "inventory/rods/FishingRodsModel.h"
+#include "world/interaction/ILookAtTarget.h"
+#include "world/interaction/LookAtModel.h"
 #include "tests/fishing/CastScene.h"
 
 using namespace fishing_test;
@@ -69,4 +72,30 @@ TEST(ToolSelection, WhatIsHeldAlreadyIsNotAskedForAgain) {
     SelectTools(scene);
     ASSERT_NE(HeldId(), "");
     EXPECT_EQ(EquipRequests(scene, [] { Model<InventoryToolsModel>().ForceToolsRefresh(); }), 0);
+}
+
+TEST(ToolSelection, TakingABaitLookedAtOnTheShoreGivesTheRodBack) {
+    TestEngine engine;
+    CastScene scene(engine);
+    SelectTools(scene);
+    ASSERT_EQ(HeldId(), Model<FishingRodsModel>().RodData()->ID());
+
+    // A bait lying on the shore, within reach ahead in the view.
+    GameObject* bait = GameObject::Create("Bait");
+    bait->SetLayer(PhysicsLayers::NameToLayer("Collectable"));
+    bait->GetTransform().SetPosition(scene.Eye().GetTransform().Position() + Vector3{0, 0, 1});
+    bait->AddComponent<BoxCollider>()->SetSize(Vector3{0.6f, 0.6f, 0.1f});
+    bait->AddComponent<GenericLookAtTarget>()->Set(CursorID::ItemPickupCursor, LookAtObjectType::bait);
+    Physics::SyncTransforms();
+    engine.Step(60);
+    ASSERT_EQ(Model<LookAtModel>().LookAtObjectType(), LookAtObjectType::bait);
+    EXPECT_EQ(HeldId(), "") << "a bait needs no tool: the hands empty while it is looked at";
+    EXPECT_FALSE(scene.ButtonShown());
+
+    // Taken, the bait is gone from under the view.
+    Object::Destroy(bait);
+    engine.Step(60);
+    EXPECT_EQ(Model<LookAtModel>().LookAtObjectType(), LookAtObjectType::none);
+    EXPECT_EQ(HeldId(), Model<FishingRodsModel>().RodData()->ID()) << "the rod comes back on the shore";
+    EXPECT_TRUE(scene.ButtonShown());
 }

@@ -94,20 +94,31 @@ TEST(LookAt, TurningFromOneFishingWaterToAnotherIsFlaggedForThatChangeOnly) {
     EXPECT_FALSE(flagged);
 }
 
-TEST(LookAt, ATargetDestroyedWhileLookedAtReadsAsNone) {
+TEST(LookAt, ATargetDestroyedWhileLookedAtReadsAsNoneAndItsDeathIsHeardOnce) {
     LookRig rig;
-    GameObject* bush = rig.Target("Bush", LookAtObjectType::minableObject);
-    rig.LookAt(bush, 1);
+    // In the real view ray's reach, so that it is still the target when it dies.
+    GameObject* bush = rig.PlaceAhead(1.0f, "Bush");
+    bush->AddComponent<MinableLookAtTarget>();
+    rig.engine.Step(1);
+    ASSERT_EQ(rig.model->LookAtObjectType(), LookAtObjectType::minableObject);
+    ASSERT_EQ(rig.changes, 1);
+    LookAtObjectType heard = LookAtObjectType::minableObject;
+    rig.subscriptions.Add(rig.model->OnLookAtChanged, [&] { heard = rig.model->LookAtObjectType(); });
+    LogCapture log;
     Object::Destroy(bush);
-    rig.engine.Step(1);  // the view ray publishes none from now on (nothing in front)
+    rig.engine.Step(3);  // gone at the frame's end; the view ray then publishes none
+    rig.LookAway();      // and none again, as it would on a later frame
     EXPECT_EQ(rig.model->lookAtTarget(), nullptr);
     EXPECT_EQ(rig.model->LookAtObjectType(), LookAtObjectType::none);
     MinableLookAtTarget* minable = nullptr;
     EXPECT_FALSE(rig.model->TryGetAsMinableIdentificator(minable));
+    // The listeners (the tool selection among them) hear the death as a change to none, once.
+    EXPECT_EQ(rig.changes, 2);
+    EXPECT_EQ(heard, LookAtObjectType::none);
+    EXPECT_EQ(log.Count("changed to null"), 1);
     // A new target after the death is a change like any other.
-    const int before = rig.changes;
     rig.LookAt(rig.Target("Other", LookAtObjectType::minableObject), 1);
-    EXPECT_EQ(rig.changes, before + 1);
+    EXPECT_EQ(rig.changes, 3);
 }
 
 TEST(LookAt, TheRealViewRayFindsAMineableInFront) {

@@ -21,9 +21,13 @@ LookAtObjectType LookAtModel::LookAtObjectType() const {
 
 void LookAtModel::LookAt(ILookAtTarget* target) {
     ILookAtTarget* previous = lookAtTarget();
-    if (!target && previous) Log::Info("changed to null");
+    // A target destroyed while looked at reads as none, yet it was the target: going from it
+    // to none is a change like looking away, or whoever follows the look (the tool selection)
+    // would keep acting on a target that is gone.
+    const bool hadTarget = _hasTarget;
+    if (!target && hadTarget) Log::Info("changed to null");
     _lookedAtOtherFishZone = false;
-    if (target == previous) return;
+    if (target == previous && (target || !hadTarget)) return;
     _minableIdentificator.Reset();
     if (target) {
         Logger::Log(EnumToString(target->lookAtObjectType()));
@@ -34,6 +38,7 @@ void LookAtModel::LookAt(ILookAtTarget* target) {
     _lookedAtOtherFishZone = target && previous && target->lookAtObjectType() == previous->lookAtObjectType() &&
                              target->lookAtObjectType() == game::LookAtObjectType::fishingZone;
     _lookAtTarget = HandleOf(target);
+    _hasTarget = target != nullptr;
     OnLookAtChanged.Invoke();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The look-at target the player's view rests on, as LookAtController decides it. Every
 // target it holds is a weak handle: a target destroyed while looked at reads as none and
-// is never compared or called after its death.
+// is never compared or called after its death, and the next look-at decision hears that
+// death as the change to none (logged, OnLookAtChanged raised once).
 #include "core/Game.h"
 #include "world/interaction/ILookAtTarget.h"
 
@@ -32,6 +33,7 @@ private:
 
     Handle<Component> _lookAtTarget;  // the component implementing ILookAtTarget
     Handle<MinableLookAtTarget> _minableIdentificator;
+    bool _hasTarget = false;  // a target was set, though it may have died since
     bool _lookedAtOtherFishZone = false;
 };
 
