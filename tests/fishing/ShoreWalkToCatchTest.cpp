@@ -7,6 +7,8 @@
 // inventory. The player never leaves the shore from the cast to the catch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,11 @@
 #include "fishing/zones/FishingZone.h"
 #include "fishing/zones/PlayerFishingZone.h"
 #include "fishing/zones/PlayerFishingZoneModel.h"
+#include "inventory/collectables/CollectableItem.h"
+#include "inventory/models/InventoryBitesModel.h"
 #include "inventory/models/InventoryModel.h"
+#include "world/player/WorldCameraModel.h"
+#include "engine/render/Screen.h"
 #include "inventory/zones/ZonesModel.h"
 #include "tests/world/PlayerTestScene.h"
 
@@ -128,6 +134,61 @@ void WalkUntilStopped(TestEngine& engine, const Vector2& direction) {
     engine.Step(30);
 }
 
+// From where the player stands on a shore with the rod in hand: a press of the cast button,
+// a tap on the bite, the pull held around the middle and the card (and journal) closed land
+// one fish in the fish inventory, cast into the shore's own water, without leaving the shore.
+void LandAFishFromHere(TestEngine& engine, PlayerFishingZone* shore, FishingZone* water, const std::string& label) {
+    auto& fishing = Find<FishingModel>();
+    auto& onShore = Find<PlayerFishingZoneModel>();
+    const int fishBefore = FishInInventory();
+    bool leftTheShore = false;
+    FishingZone* fishedIn = nullptr;
+    Subscriptions bag;
+    bag.Add(onShore.IsInZoneChanged, [&] { leftTheShore |= onShore.CurrentZone() != shore; });
+    bag.Add(fishing.OnStartFishing, [&](bool ok) {
+        if (ok) fishedIn = fishing.fishingZone();
+    });
+    bool biting = false;
+    float tension = 0.5f;
+    bag.Add(fishing.OnBiting, [&](bool value) { biting = value; });
+    bag.Add(fishing.OnTension, [&](float value) { tension = value; });
+
+    Tap(CentreOf<FishingInitView>());
+    ASSERT_TRUE(engine.StepUntil([&] { return fishing.state() == FishingState::biting; }, 600))
+        << label << ": the cast from the water's edge did not hold";
+    EXPECT_EQ(fishedIn, water) << label;
+    ASSERT_TRUE(engine.StepUntil([&] { return biting; }, 60 * 35)) << label << ": no bite";
+    Tap(EventSystem::ScreenCenterOf(Shown<FishingBitingView>()->GetGameObject()));
+    ASSERT_EQ(fishing.state(), FishingState::pulling) << label;
+
+    // Hold below the middle, let go above it.
+    Transform* pull = Shown<FishingPullView>()->GetTransform().Find("PullButton");
+    ASSERT_NE(pull, nullptr);
+    const Vector2 pullAt = EventSystem::ScreenCenterOf(pull->GetGameObject());
+    bool held = false;
+    for (int frame = 0; frame < 60 * 60 && fishing.state() == FishingState::pulling; ++frame) {
+        const bool hold = tension < 0.5f;
+        if (hold && !held) EventSystem::Down(pullAt);
+        if (!hold && held) EventSystem::Up(pullAt);
+        held = hold;
+        engine.Step(1);
+    }
+    if (held) EventSystem::Up(pullAt);
+    ASSERT_EQ(fishing.state(), FishingState::reciveFish) << label << ": the pull was not won";
+
+    ASSERT_TRUE(engine.StepUntil([] { return Shown<FishInfoView>() != nullptr; }, 300)) << label;
+    engine.Step(30);
+    TapChild(*Shown<FishInfoView>(), "Window/ContinueButton");
+    for (int i = 0; i < 600 && fishing.state() != FishingState::none; ++i) {
+        if (FishJournalView* journal = Shown<FishJournalView>()) TapChild(*journal, "Window/CloseButton");
+        engine.Step(1);
+    }
+    EXPECT_EQ(fishing.state(), FishingState::none) << label;
+    EXPECT_EQ(FishInInventory(), fishBefore + 1) << label;
+    EXPECT_FALSE(leftTheShore) << label;
+    EXPECT_EQ(onShore.CurrentZone(), shore) << label;
+}
+
 }  // namespace
 
 TEST(ShoreWalkToCatch, FromTheSpawnToEachShoresWaterEdgeAndAFishLandedThere) {
@@ -148,7 +209,6 @@ TEST(ShoreWalkToCatch, FromTheSpawnToEachShoresWaterEdgeAndAFishLandedThere) {
         auto* shore = EventSystem::FindByPath(std::string("/World/PlayerFishingZones/") + s.shore)->GetComponent<PlayerFishingZone>();
         auto* water = EventSystem::FindByPath(std::string("/World/FishingZones/") + s.water)->GetComponent<FishingZone>();
         ASSERT_TRUE(shore && water) << s.shore;
-        auto& fishing = Find<FishingModel>();
         auto& onShore = Find<PlayerFishingZoneModel>();
 
         std::string where;
@@ -159,52 +219,88 @@ TEST(ShoreWalkToCatch, FromTheSpawnToEachShoresWaterEdgeAndAFishLandedThere) {
         ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240))
             << s.shore << ": no cast button";
         engine.Step(60);
-        const int fishBefore = FishInInventory();
-        bool leftTheShore = false;
-        FishingZone* fishedIn = nullptr;
-        Subscriptions bag;
-        bag.Add(onShore.IsInZoneChanged, [&] { leftTheShore |= onShore.CurrentZone() != shore; });
-        bag.Add(fishing.OnStartFishing, [&](bool ok) {
-            if (ok) fishedIn = fishing.fishingZone();
-        });
-        bool biting = false;
-        float tension = 0.5f;
-        bag.Add(fishing.OnBiting, [&](bool value) { biting = value; });
-        bag.Add(fishing.OnTension, [&](float value) { tension = value; });
-
-        Tap(CentreOf<FishingInitView>());
-        ASSERT_TRUE(engine.StepUntil([&] { return fishing.state() == FishingState::biting; }, 600))
-            << s.shore << ": the cast from the water's edge did not hold";
-        EXPECT_EQ(fishedIn, water) << s.shore;
-        ASSERT_TRUE(engine.StepUntil([&] { return biting; }, 60 * 35)) << s.shore << ": no bite";
-        Tap(EventSystem::ScreenCenterOf(Shown<FishingBitingView>()->GetGameObject()));
-        ASSERT_EQ(fishing.state(), FishingState::pulling) << s.shore;
-
-        // Hold below the middle, let go above it.
-        Transform* pull = Shown<FishingPullView>()->GetTransform().Find("PullButton");
-        ASSERT_NE(pull, nullptr);
-        const Vector2 pullAt = EventSystem::ScreenCenterOf(pull->GetGameObject());
-        bool held = false;
-        for (int frame = 0; frame < 60 * 60 && fishing.state() == FishingState::pulling; ++frame) {
-            const bool hold = tension < 0.5f;
-            if (hold && !held) EventSystem::Down(pullAt);
-            if (!hold && held) EventSystem::Up(pullAt);
-            held = hold;
-            engine.Step(1);
-        }
-        if (held) EventSystem::Up(pullAt);
-        ASSERT_EQ(fishing.state(), FishingState::reciveFish) << s.shore << ": the pull was not won";
-
-        ASSERT_TRUE(engine.StepUntil([] { return Shown<FishInfoView>() != nullptr; }, 300)) << s.shore;
-        engine.Step(30);
-        TapChild(*Shown<FishInfoView>(), "Window/ContinueButton");
-        for (int i = 0; i < 600 && fishing.state() != FishingState::none; ++i) {
-            if (FishJournalView* journal = Shown<FishJournalView>()) TapChild(*journal, "Window/CloseButton");
-            engine.Step(1);
-        }
-        EXPECT_EQ(fishing.state(), FishingState::none) << s.shore;
-        EXPECT_EQ(FishInInventory(), fishBefore + 1) << s.shore;
-        EXPECT_FALSE(leftTheShore) << s.shore;
-        EXPECT_EQ(onShore.CurrentZone(), shore) << s.shore;
+        LandAFishFromHere(engine, shore, water, s.shore);
     }
+}
+
+// The camp's shore bait lies on the beach the rod is drawn on. Walked up to by the joystick
+// and looked at by dragging the view, it puts the rod away while it is looked at, goes into
+// the bait inventory, and the rod and the cast button come back: the player then casts from
+// the water's edge and lands a fish without ever leaving the shore.
+TEST(ShoreWalkToCatch, TheCampsShoreBaitTakenThenAFishLandedWithoutLeavingTheShore) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    auto* shore = EventSystem::FindByPath("/World/PlayerFishingZones/PirateCampShore")->GetComponent<PlayerFishingZone>();
+    auto* water = EventSystem::FindByPath("/World/FishingZones/PirateCampWater")->GetComponent<FishingZone>();
+    ASSERT_TRUE(shore && water);
+    auto& onShore = Find<PlayerFishingZoneModel>();
+    auto& baits = Find<InventoryBitesModel>();
+    auto baitCount = [&] {
+        int count = 0;
+        for (const auto& cell : baits.ItemsContainer().Cells())
+            if (cell->Item()) count += cell->Item()->Count();
+        return count;
+    };
+
+    std::string where;
+    ASSERT_TRUE(WalkAlong(engine, {{24, 30}, {22, 30}}, where)) << where;
+    ASSERT_EQ(onShore.CurrentZone(), shore);
+    Handle<CollectableItem> bait;
+    for (CollectableItem* item : SceneManager::FindObjectsOfType<CollectableItem>())
+        if (glm::distance(Ground(item->GetTransform().Position()), Vector2{21, 29}) < 0.6f) bait.Reset(item);
+    ASSERT_TRUE(bait) << "no bait lies at the camp's shore point";
+    const Vector3 baitAt = bait->GetTransform().Position();
+    const int baitsBefore = baitCount();
+
+    // Right up to the bait, then the view dragged until the bait sits under the centre dot.
+    ASSERT_TRUE(WalkAlong(engine, {Ground(baitAt) + Vector2{0.45f, 0.2f}}, where)) << where;
+    Camera& eye = *Find<WorldCameraModel>().WorldCamera();
+    const Vector2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    const Vector2 dragFrom{Screen::Width() * 0.6f, Screen::Height() * 0.45f};
+    // Which way a drag turns the view is found as a player finds it: by dragging and seeing.
+    auto offCentre = [&] {
+        const Vector3 onScreen = eye.WorldToScreenPoint(baitAt + Vector3{0, 0.1f, 0});
+        return onScreen.z > 0 ? Vector2{onScreen.x, onScreen.y} - centre : Vector2{Screen::Width() * 0.5f, 0};
+    };
+    Vector2 way{1, 1};
+    for (int drag = 0; drag < 200 && baitCount() == baitsBefore; ++drag) {
+        const Vector2 before = offCentre();
+        Vector2 step = before * way * 0.3f;
+        if (glm::length(step) > 60) step = glm::normalize(step) * 60.0f;
+        EventSystem::Down(dragFrom);
+        EventSystem::Move(dragFrom + step);
+        engine.Step(1);
+        EventSystem::Up(dragFrom + step);
+        engine.Step(3);
+        const Vector2 after = offCentre();
+        if (std::abs(after.x) > std::abs(before.x) + 1) way.x = -way.x;
+        if (std::abs(after.y) > std::abs(before.y) + 1) way.y = -way.y;
+    }
+    ASSERT_TRUE(engine.StepUntil([&] { return baitCount() == baitsBefore + 1; }, 120)) << "the bait was never taken";
+    EXPECT_EQ(onShore.CurrentZone(), shore) << "the bait was taken off the shore";
+    ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240))
+        << "the rod and the cast button did not come back";
+
+    // The view goes back up to the horizon before the walk to the water.
+    auto pitch = [&] {
+        float x = eye.GetTransform().LocalEulerAngles().x;
+        return x > 180 ? x - 360 : x;
+    };
+    float upWay = 1;
+    for (int drag = 0; drag < 100 && std::abs(pitch()) > 2; ++drag) {
+        const float before = pitch();
+        const float step = std::clamp(before * 2 * upWay, -60.0f, 60.0f);
+        EventSystem::Down(dragFrom);
+        EventSystem::Move(dragFrom + Vector2{0, step});
+        engine.Step(1);
+        EventSystem::Up(dragFrom + Vector2{0, step});
+        engine.Step(3);
+        if (pitch() * before > 0 && std::abs(pitch()) > std::abs(before)) upWay = -upWay;  // dragged the wrong way
+    }
+    ASSERT_LT(std::abs(pitch()), 2.0f) << "the view did not come back up";
+    WalkUntilStopped(engine, {-1, 0});
+    ASSERT_EQ(onShore.CurrentZone(), shore) << "the water's edge is on the shore";
+    ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240));
+    engine.Step(60);
+    LandAFishFromHere(engine, shore, water, "PirateCampShore");
 }
