@@ -20,6 +20,7 @@
 #include "fishing/zones/FishingZone.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/models/InventoryModel.h"
+#include "tests/fishing/PointerPlay.h"
 #include "tests/world/PlayerTestScene.h"
 #include "world/player/equipment/PlayerCameras.h"
 
@@ -27,28 +28,7 @@ using namespace playertest;
 
 namespace {
 
-int FishInInventory() {
-    int count = 0;
-    for (const auto& cell : Find<InventoryModel>().ItemsContainer().Cells())
-        if (cell->Item()) count += cell->Item()->Count();
-    return count;
-}
-
-template <class V>
-V* Shown() {
-    return SceneManager::FindObjectOfType<V>();
-}
-
-void Tap(const Vector2& point) {
-    EventSystem::Down(point);
-    EventSystem::Up(point);
-}
-
-void TapChild(Component& view, const char* path) {
-    Transform* child = view.GetTransform().Find(path);
-    if (!child) throw std::runtime_error(std::string("no ") + path);
-    Tap(EventSystem::ScreenCenterOf(child->GetGameObject()));
-}
+int FishInInventory() { return ItemsIn(Find<InventoryModel>()); }
 
 }  // namespace
 

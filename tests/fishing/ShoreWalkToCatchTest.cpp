@@ -28,6 +28,7 @@
 #include "world/player/WorldCameraModel.h"
 #include "engine/render/Screen.h"
 #include "inventory/zones/ZonesModel.h"
+#include "tests/fishing/PointerPlay.h"
 #include "tests/world/PlayerTestScene.h"
 
 using namespace playertest;
@@ -41,28 +42,7 @@ struct Shore {
     Vector2 toWater;            // the way to the water's edge from the path's end
 };
 
-int FishInInventory() {
-    int count = 0;
-    for (const auto& cell : Find<InventoryModel>().ItemsContainer().Cells())
-        if (cell->Item()) count += cell->Item()->Count();
-    return count;
-}
-
-template <class V>
-V* Shown() {
-    return SceneManager::FindObjectOfType<V>();
-}
-
-void Tap(const Vector2& point) {
-    EventSystem::Down(point);
-    EventSystem::Up(point);
-}
-
-void TapChild(Component& view, const char* path) {
-    Transform* child = view.GetTransform().Find(path);
-    if (!child) throw std::runtime_error(std::string("no ") + path);
-    Tap(EventSystem::ScreenCenterOf(child->GetGameObject()));
-}
+int FishInInventory() { return ItemsIn(Find<InventoryModel>()); }
 
 // A finger on the joystick, pushed all the way toward a direction on the ground.
 class Stick {
@@ -235,12 +215,7 @@ TEST(ShoreWalkToCatch, TheCampsShoreBaitTakenThenAFishLandedWithoutLeavingTheSho
     ASSERT_TRUE(shore && water);
     auto& onShore = Find<PlayerFishingZoneModel>();
     auto& baits = Find<InventoryBitesModel>();
-    auto baitCount = [&] {
-        int count = 0;
-        for (const auto& cell : baits.ItemsContainer().Cells())
-            if (cell->Item()) count += cell->Item()->Count();
-        return count;
-    };
+    auto baitCount = [&] { return ItemsIn(baits); };
 
     std::string where;
     ASSERT_TRUE(WalkAlong(engine, {{24, 30}, {22, 30}}, where)) << where;
