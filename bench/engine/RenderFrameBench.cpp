@@ -169,5 +169,5 @@ void SizesAndLayers(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
-BENCHMARK(BM_ClearSwap)->Apply(Sizes)->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_RenderMainScene)->Apply(SizesAndLayers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ClearSwap)->Apply(Sizes)->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMainScene)->Apply(SizesAndLayers)->Unit(benchmark::kMillisecond);

@@ -224,8 +224,8 @@ void RenderFrames(benchmark::State& state, bool pulling) {
 
 // Budget: 8 ms a frame while a pull runs.
 static void BM_RenderFrameDuringAPull(benchmark::State& state) { RenderFrames(state, true); }
-BENCHMARK(BM_RenderFrameDuringAPull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrameDuringAPull)->Unit(benchmark::kMillisecond);
 
 // The floor: the same scene's frame with no pull.
 static void BM_RenderFrameWithoutAPullFloor(benchmark::State& state) { RenderFrames(state, false); }
-BENCHMARK(BM_RenderFrameWithoutAPullFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrameWithoutAPullFloor)->Unit(benchmark::kMillisecond);

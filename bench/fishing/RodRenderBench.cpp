@@ -83,4 +83,4 @@ void BM_RenderMainScene_Pull(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RenderMainScene_Pull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderMainScene_Pull)->Unit(benchmark::kMillisecond);
