@@ -89,19 +89,23 @@ EngineOptions WindowOptions(const Saves& saves, int width, int height) {
     return options;
 }
 
+// The game's window at the benchmark's size; a benchmark without one is skipped, saying why.
+bool OpenWindow(benchmark::State& state, GameWindow& window, int width, int height) {
+    WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    std::string error;
+    if (window.Open(settings, error)) return true;
+    state.SkipWithError(("no window: " + error).c_str());
+    return false;
+}
+
 void BM_ClearSwap(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     Saves saves;
     Engine engine(WindowOptions(saves, width, height));
     GameWindow window;
-    WindowSettings settings;
-    settings.width = width;
-    settings.height = height;
-    std::string error;
-    if (!window.Open(settings, error)) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
+    if (!OpenWindow(state, window, width, height)) return;
     auto frame = [&] {
         window.PumpEvents();
         glClearColor(0.4f, 0.6f, 0.9f, 1.0f);
@@ -120,14 +124,7 @@ void BM_RenderMainScene(benchmark::State& state) {
     Saves saves;
     Engine engine(WindowOptions(saves, width, height));
     GameWindow window;
-    WindowSettings settings;
-    settings.width = width;
-    settings.height = height;
-    std::string error;
-    if (!window.Open(settings, error)) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
+    if (!OpenWindow(state, window, width, height)) return;
     Json scene = Assets::LoadJson("scenes/GameScene.json");
     for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     SceneManager::RegisterScene("BenchGameScene", scene);

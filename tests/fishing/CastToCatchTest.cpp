@@ -75,19 +75,7 @@ TEST(CastToCatch, APressOnTheShoreEndsWithTheFishInTheInventory) {
     Tap(EventSystem::ScreenCenterOf(Shown<FishingBitingView>()->GetGameObject()));
     ASSERT_EQ(fishing.state(), FishingState::pulling);
 
-    // Hold below the middle, let go above it.
-    Transform* pull = Shown<FishingPullView>()->GetTransform().Find("PullButton");
-    ASSERT_NE(pull, nullptr);
-    const Vector2 pullAt = EventSystem::ScreenCenterOf(pull->GetGameObject());
-    bool held = false;
-    for (int frame = 0; frame < 60 * 60 && fishing.state() == FishingState::pulling; ++frame) {
-        const bool hold = tension < 0.5f;
-        if (hold && !held) EventSystem::Down(pullAt);
-        if (!hold && held) EventSystem::Up(pullAt);
-        held = hold;
-        engine.Step(1);
-    }
-    if (held) EventSystem::Up(pullAt);
+    HoldThePullAroundTheMiddle(engine, tension);
     ASSERT_EQ(fishing.state(), FishingState::reciveFish) << "the pull was not won";
 
     // The card, then the journal a first catch opens.

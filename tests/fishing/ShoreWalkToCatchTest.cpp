@@ -141,19 +141,7 @@ void LandAFishFromHere(TestEngine& engine, PlayerFishingZone* shore, FishingZone
     Tap(EventSystem::ScreenCenterOf(Shown<FishingBitingView>()->GetGameObject()));
     ASSERT_EQ(fishing.state(), FishingState::pulling) << label;
 
-    // Hold below the middle, let go above it.
-    Transform* pull = Shown<FishingPullView>()->GetTransform().Find("PullButton");
-    ASSERT_NE(pull, nullptr);
-    const Vector2 pullAt = EventSystem::ScreenCenterOf(pull->GetGameObject());
-    bool held = false;
-    for (int frame = 0; frame < 60 * 60 && fishing.state() == FishingState::pulling; ++frame) {
-        const bool hold = tension < 0.5f;
-        if (hold && !held) EventSystem::Down(pullAt);
-        if (!hold && held) EventSystem::Up(pullAt);
-        held = hold;
-        engine.Step(1);
-    }
-    if (held) EventSystem::Up(pullAt);
+    HoldThePullAroundTheMiddle(engine, tension);
     ASSERT_EQ(fishing.state(), FishingState::reciveFish) << label << ": the pull was not won";
 
     ASSERT_TRUE(engine.StepUntil([] { return Shown<FishInfoView>() != nullptr; }, 300)) << label;

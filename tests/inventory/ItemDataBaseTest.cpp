@@ -27,6 +27,31 @@ struct ShippedDb {
     }
 };
 
+// The item tables with one of them broken by the case, loaded from a data folder of their own.
+struct BrokenLoad {
+    std::optional<DataError> error;
+    bool isLoaded = false;
+};
+
+template <class BreakIt>
+BrokenLoad LoadWithBrokenTable(const char* tableName, const BreakIt& breakIt) {
+    DataRoot root;
+    Json table = ShippedTable(tableName);
+    breakIt(table);
+    root.Write(std::string("items/") + tableName + ".json", table);
+    TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});
+    GameObject::Create("Db");
+    auto db = std::make_unique<ItemDbModel>();
+    BrokenLoad load;
+    try {
+        db->Load();
+    } catch (const DataError& error) {
+        load.error = error;
+    }
+    load.isLoaded = db->IsLoaded();
+    return load;
+}
+
 }  // namespace
 
 TEST(ItemDbModel, ShippedTablesLoadAndHoldEveryMember) {
@@ -185,22 +210,16 @@ TEST(ConfigDataBase, OtherTablesCheckTheirOwnRules) {
         {"IconDataBase", [](Json& t) { t["datas"].push_back(t["datas"][0]); }, "duplicate IconID rodCard"},
     };
     for (const Case& c : cases) {
-        DataRoot root;
-        Json table = ShippedTable(c.table);
-        c.breakIt(table);
         const std::string file = std::string("items/") + c.table + ".json";
-        root.Write(file, table);
-        TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});
-        GameObject::Create("Db");
-        auto db = std::make_unique<ItemDbModel>();
-        try {
-            db->Load();
+        const BrokenLoad load = LoadWithBrokenTable(c.table, c.breakIt);
+        const std::optional<DataError>& error = load.error;
+        if (!error) {
             ADD_FAILURE() << c.table << ": loaded";
-        } catch (const DataError& error) {
-            EXPECT_EQ(error.File(), file);
-            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        } else {
+            EXPECT_EQ(error->File(), file);
+            EXPECT_NE(std::string(error->what()).find(c.problem), std::string::npos) << error->what();
         }
-        EXPECT_FALSE(db->IsLoaded());
+        EXPECT_FALSE(load.isLoaded);
     }
 }
 
@@ -318,23 +337,17 @@ TEST(ItemDbModel, AnItemWhosePictureHasNoSpriteIsADataErrorNamingItsFile) {
     for (const Case& c : cases) {
         std::optional<ExpectErrors> expected;
         if (c.logged) expected.emplace(std::initializer_list<std::string>{c.logged});
-        DataRoot root;
-        Json table = ShippedTable(c.table);
-        c.breakIt(table);
         const std::string file = std::string("items/") + c.table + ".json";
-        root.Write(file, table);
-        TestEngine engine(TestEngine::Options{.dataRoot = root.Path()});
-        GameObject::Create("Db");
-        auto db = std::make_unique<ItemDbModel>();
-        try {
-            db->Load();
+        const BrokenLoad load = LoadWithBrokenTable(c.table, c.breakIt);
+        const std::optional<DataError>& error = load.error;
+        if (!error) {
             ADD_FAILURE() << c.table << ": loaded";
-        } catch (const DataError& error) {
-            EXPECT_EQ(error.File(), file);
-            EXPECT_EQ(error.JsonPath(), c.path) << error.what();
-            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        } else {
+            EXPECT_EQ(error->File(), file);
+            EXPECT_EQ(error->JsonPath(), c.path) << error->what();
+            EXPECT_NE(std::string(error->what()).find(c.problem), std::string::npos) << error->what();
         }
-        EXPECT_FALSE(db->IsLoaded());
+        EXPECT_FALSE(load.isLoaded);
     }
 }
 
