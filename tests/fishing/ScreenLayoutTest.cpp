@@ -18,6 +18,10 @@
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/items/FishSavableData.h"
 #include "inventory/lootbox/LootBoxControllerData.h"
+#include "inventory/lootbox/LootBoxView.h"
+#include "inventory/rewards/RewardsModel.h"
+#include "inventory/rods/FishingRodsModel.h"
+#include "inventory/rods/RodsViewModel.h"
 #include "inventory/zones/ZoneUnlockViewModel.h"
 #include "inventory/zones/ZonesModel.h"
 #include "services/localization/LocalizationModel.h"
@@ -63,6 +67,11 @@ struct Moment {
 };
 
 std::vector<Moment> Moments() {
+    // The rods panel with both upgrade buttons out and the widest numbers the rods have.
+    auto& rod = Find<FishingRodsModel>();
+    rod.SetRodLevel(rod.RodMaxLevel() - 1);
+    rod.SetRodCards(rod.CardsToUpgrade() * 10 + 99);
+    Find<RodsViewModel>().SetShowUpgradeButtons(true);
     const auto bait = Find<ItemDbModel>().GetBaitDataBase().Datas().front();
     const auto fish = AFish();
     Find<GivingFishModel>().SetFishToGive(fish, fish->GetItemData<FishItemData>());
@@ -105,6 +114,14 @@ std::vector<Moment> Moments() {
         {"the journal", {{ViewConfigID::FishJournalConfig, nullptr}}},
         {"a zone for sale", {{ViewConfigID::ZoneUnlockConfig, std::make_shared<ZoneUnlockViewData>(ZoneID::Boat, price)}}},
         {"a lootbox", {{ViewConfigID::LootBoxConfig, std::make_shared<LootBoxViewControllerData>(RewardList{}, TierType::tier1)}}},
+        {"the rods panel open",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::FishingInit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::Rods, nullptr}}},
     };
 }
 
@@ -247,4 +264,49 @@ TEST_F(ScreenLayout, EveryTextFitsItsPlaceInEveryLanguageAtEachScreen) {
 TEST_F(ScreenLayout, EveryViewHasTheSafeAreaApplied) {
     auto& views = Find<ViewsSystem>();
     EXPECT_TRUE(views.ValidateViewsSafeArea(false, false)) << views.LastSafeAreaReport();
+}
+
+// The lootbox window with the most prizes a box pays, its chest opened and its slots landed.
+TEST_F(ScreenLayout, TheLootboxSlotsAndButtonsFitAtEachScreenInEveryLanguage) {
+    auto& factory = Find<RewardsModel>().GetRewardFactory();
+    RewardList prizes;
+    for (int i = 0; i < 4; ++i) prizes.push_back(factory.Get(RewardType::Coins, 99999, 0));
+    for (const ScreenCase& screen : Screens) {
+        UseScreen(screen);
+        for (const LocalizationLanguageID language : EnumsHelper::GetValues<LocalizationLanguageID>()) {
+            if (language == LocalizationLanguageID::None) continue;
+            Find<LocalizationModel>().SetLanguage(language);
+            auto& views = Find<ViewsSystem>();
+            views.HideAll();
+            engine.Step(1);
+            IView* shown = views.Show(ViewConfigID::LootBoxConfig,
+                                      std::make_shared<LootBoxViewControllerData>(prizes, TierType::tier4));
+            ASSERT_NE(shown, nullptr);
+            auto& view = dynamic_cast<LootBoxView&>(*shown);
+            engine.Step(60);
+            view.ChestButton()->Press();
+            engine.Step(20);
+            const std::string where = std::string(screen.name) + ", " + EnumToString(language);
+            ASSERT_TRUE(view.StopButton()->GetGameObject().ActiveInHierarchy()) << where;
+            for (int stopped = 0; stopped < 2; ++stopped) {
+                // Spinning with the stop button, then landed with the take-all button.
+                if (stopped) {
+                    view.StopButton()->Press();
+                    engine.Step(30);
+                    ASSERT_TRUE(view.TakeAllButton()->GetGameObject().ActiveInHierarchy()) << where;
+                }
+                for (const Piece& piece : PiecesOf(view.GetGameObject(), SafeOf(screen))) {
+                    if (piece.covering) continue;
+                    EXPECT_TRUE(Inside(piece.rect, SafeOf(screen))) << where << ": " << piece.path << " " << Describe(piece.rect);
+                }
+                for (Text* text : view.GetGameObject().GetComponentsInChildren<Text>()) {
+                    if (!text->GetGameObject().ActiveInHierarchy() || text->VisibleText().empty()) continue;
+                    const Vector2 size = RectOf(*text)->Size();
+                    EXPECT_LE(text->PreferredWidth(), size.x + 0.5f)
+                        << where << ": " << text->GetGameObject().Path() << " \"" << text->GetText() << "\"";
+                    EXPECT_LE(text->PreferredHeight(), size.y + 0.5f) << where << ": " << text->GetGameObject().Path();
+                }
+            }
+        }
+    }
 }

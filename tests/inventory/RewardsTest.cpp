@@ -375,10 +375,14 @@ TEST(LootBoxController, ARewardReceivedDuringTheCatchFlowOpensOnlyOnceTheFlowIsI
     engine.Step(1);
     EXPECT_TRUE(window.Show());
     EXPECT_TRUE(Model<ViewsSystem>().IsShow(ViewConfigID::LootBoxConfig));
-    // Its take-all button applies the prizes and closes it.
+    // Opened, stopped and taken: its take-all button applies the prizes and closes it.
     const int pearls = Model<PearlsModel>().Pearls();
     auto* view = SceneManager::FindObjectOfType<LootBoxView>();
     ASSERT_TRUE(view && view->TakeAllButton());
+    engine.Step(60);
+    view->ChestButton()->Press();
+    engine.Step(20);
+    view->StopButton()->Press();
     view->TakeAllButton()->Press();
     EXPECT_EQ(Model<PearlsModel>().Pearls(), pearls + 2);
     EXPECT_FALSE(window.Show());
