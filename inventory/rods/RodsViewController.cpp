@@ -6,6 +6,7 @@
 #include "core/injection/ModelsSystem.h"
 #include "core/storage/StorageModel.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "services/tutorial/TutorialHilight.h"
 
 namespace game {
 
@@ -63,7 +64,11 @@ void RodsViewController::Show() {
     UpdateTutorialHilight();
 }
 
-void RodsViewController::Hide() { _subscriptions.Clear(); }
+void RodsViewController::Hide() {
+    _subscriptions.Clear();
+    if (RodsView* view = View(); view && view->UpgradeCoinsButton())
+        Extensions::SafeDeactivateComponent<TutorialHilightAndAnimation>(view->UpgradeCoinsButton());
+}
 
 void RodsViewController::UpdateView() {
     RodsView* view = View();
@@ -121,7 +126,15 @@ void RodsViewController::OnPearlsUpgradeRod() {
     pearlsModel->RemvoePearls(price, RemovePearlsType::UpgradeRod);
 }
 
-void RodsViewController::UpdateTutorialHilight() {}
+void RodsViewController::UpdateTutorialHilight() {
+    RodsView* view = View();
+    Button* coins = view ? view->UpgradeCoinsButton() : nullptr;
+    if (!coins) return;
+    if (ViewModel && ViewModel->TutorialHilight_UpgradeButton())
+        Extensions::SafeActivateComponent<TutorialHilightAndAnimation>(*coins);
+    else
+        Extensions::SafeDeactivateComponent<TutorialHilightAndAnimation>(coins);
+}
 
 }  // namespace game
 

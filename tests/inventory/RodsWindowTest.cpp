@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/audio/AudioSystem.h"
+#include "core/views/ViewsSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "inventory/currency/CoinsModel.h"
 #include "inventory/currency/PearlsModel.h"
@@ -15,6 +16,7 @@
 #include "inventory/rods/RodsViewModel.h"
 #include "services/store/MonetizationModel.h"
 #include "services/store/StoreViewModel.h"
+#include "services/tutorial/TutorialHilight.h"
 #include "tests/fishing/FishingScene.h"
 #include "tests/fishing/PointerPlay.h"
 #include "tests/support/ExpectErrors.h"
@@ -254,4 +256,22 @@ TEST(RodsWindow, AtTheLastLevelOnlyTheIconAndTheNumberStay) {
     EXPECT_TRUE(scene.Active(scene.view->RodIcon()));
     EXPECT_EQ(scene.view->LevelText()->GetText(), std::to_string(rod.RodAttack()));
     EXPECT_EQ(scene.view->RodIcon()->SpriteName(), rod.RodData()->Icon());
+}
+
+TEST(RodsWindow, TheTutorialsHighlightLiftsTheCoinsButtonWhileSetAndGoesWithThePanel) {
+    TestEngine engine;
+    RodsScene scene(engine);
+    Button* coins = scene.view->UpgradeCoinsButton();
+    auto lifted = [&] {
+        auto* hilight = coins->GetComponent<TutorialHilightAndAnimation>();
+        return hilight && hilight->Enabled();
+    };
+    EXPECT_FALSE(lifted());
+    Model<RodsViewModel>().SetTutorialHilight_UpgradeButton(true);
+    EXPECT_TRUE(lifted());
+    Model<RodsViewModel>().SetTutorialHilight_UpgradeButton(false);
+    EXPECT_FALSE(lifted());
+    Model<RodsViewModel>().SetTutorialHilight_UpgradeButton(true);
+    Model<ViewsSystem>().Hide(scene.view);
+    EXPECT_FALSE(lifted()) << "hiding the panel switches the highlight off";
 }
