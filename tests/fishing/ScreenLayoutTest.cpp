@@ -18,6 +18,7 @@
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/items/FishSavableData.h"
 #include "inventory/lootbox/LootBoxControllerData.h"
+#include "inventory/models/InventoryToolsModel.h"
 #include "inventory/zones/ZoneUnlockViewModel.h"
 #include "inventory/zones/ZonesModel.h"
 #include "services/localization/LocalizationModel.h"
@@ -67,6 +68,11 @@ std::vector<Moment> Moments() {
     const auto fish = AFish();
     Find<GivingFishModel>().SetFishToGive(fish, fish->GetItemData<FishItemData>());
     const int price = Find<ZonesModel>().GetZoneData(ZoneID::Boat)->coinsPrice;
+    // Every tool owned, so the tools panel shows all its cells; one is broken.
+    const ToolID ownedTools[] = {ToolID::tool_hatchet, ToolID::tool_shovel, ToolID::tool_bag};
+    for (int cell = 1; cell <= 3; ++cell)
+        Find<InventoryToolsModel>().ItemsContainer().FindCellAt(cell)->SetItem(std::make_shared<InventoryItem>(
+            Find<ItemDbModel>().GetToolData(ownedTools[cell - 1]), cell == 1 ? 0 : 12));
     return {
         {"walking on a shore",
          {{ViewConfigID::Touchpad, nullptr},
@@ -105,6 +111,14 @@ std::vector<Moment> Moments() {
         {"the journal", {{ViewConfigID::FishJournalConfig, nullptr}}},
         {"a zone for sale", {{ViewConfigID::ZoneUnlockConfig, std::make_shared<ZoneUnlockViewData>(ZoneID::Boat, price)}}},
         {"a lootbox", {{ViewConfigID::LootBoxConfig, std::make_shared<LootBoxViewControllerData>(RewardList{}, TierType::tier1)}}},
+        {"striking at the camp",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::ToolsConfig, nullptr},
+          {ViewConfigID::UseToolConfig, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr}}},
     };
 }
 
