@@ -19,6 +19,7 @@
 #include "inventory/items/FishSavableData.h"
 #include "inventory/lootbox/LootBoxControllerData.h"
 #include "inventory/models/InventoryToolsModel.h"
+#include "inventory/baits/InventoryBitesViewModel.h"
 #include "inventory/zones/ZoneUnlockViewModel.h"
 #include "inventory/zones/ZonesModel.h"
 #include "services/localization/LocalizationModel.h"
@@ -73,6 +74,8 @@ std::vector<Moment> Moments() {
     for (int cell = 1; cell <= 3; ++cell)
         Find<InventoryToolsModel>().ItemsContainer().FindCellAt(cell)->SetItem(std::make_shared<InventoryItem>(
             Find<ItemDbModel>().GetToolData(ownedTools[cell - 1]), cell == 1 ? 0 : 12));
+    // The bait panel unfolded, its pearl button showing: folded, its strip lies outside its mask.
+    Find<InventoryBitesViewModel>().SetCollapsed(false);
     return {
         {"walking on a shore",
          {{ViewConfigID::Touchpad, nullptr},
@@ -80,7 +83,8 @@ std::vector<Moment> Moments() {
           {ViewConfigID::Dot, nullptr},
           {ViewConfigID::FishingInit, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::LureConfig, nullptr}}},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryBites, nullptr}}},
         {"looking at a bait",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::Joystick, nullptr},
@@ -118,7 +122,8 @@ std::vector<Moment> Moments() {
           {ViewConfigID::ToolsConfig, nullptr},
           {ViewConfigID::UseToolConfig, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::LureConfig, nullptr}}},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryBites, nullptr}}},
     };
 }
 
