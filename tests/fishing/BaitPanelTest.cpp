@@ -18,6 +18,8 @@
 #include "services/store/MonetizationModel.h"
 #include "services/store/StoreViewModel.h"
 #include "services/tutorial/TutorialHilight.h"
+#include "fishing/bite/MiniGameExitViewController.h"
+#include "tests/fishing/MinigameScene.h"
 #include "tests/fishing/PointerPlay.h"
 #include "tests/support/ExpectErrors.h"
 
@@ -307,4 +309,22 @@ TEST_F(BaitPanel, TheTutorialMarksTheFirstBaitCellAndLetsGoOfIt) {
     EXPECT_FALSE(marked(0));
     model.SetTutorialHilight(false);
     EXPECT_FALSE(marked(2));
+}
+
+// The fight with a fish takes the top of the screen: the bait and tools panels make way for it
+// and come back when it ends.
+TEST(BaitPanelInTheMinigame, TheBaitAndToolsPanelsLeaveForTheFightAndComeBack) {
+    TestEngine engine;
+    fishing_test::MinigameScene scene(engine);
+    ASSERT_TRUE(scene.Shown(ViewConfigID::InventoryBites));
+    ASSERT_TRUE(scene.Shown(ViewConfigID::ToolsConfig));
+    scene.SetBiteWait(5);
+    scene.Cast();
+    ASSERT_TRUE(scene.Minigame().IsMinigame());
+    EXPECT_FALSE(scene.Shown(ViewConfigID::InventoryBites));
+    EXPECT_FALSE(scene.Shown(ViewConfigID::ToolsConfig));
+    SceneManager::FindObjectOfType<MiniGameExitViewController>()->OnPointerDownHandler();
+    ASSERT_FALSE(scene.Minigame().IsMinigame());
+    EXPECT_TRUE(scene.Shown(ViewConfigID::InventoryBites));
+    EXPECT_TRUE(scene.Shown(ViewConfigID::ToolsConfig));
 }
