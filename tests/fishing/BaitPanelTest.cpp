@@ -56,7 +56,8 @@ int Clicks(const std::function<void()>& action) {
 }
 
 std::string Saved(TestEngine& engine, const std::string& uuid) {
-    Find<StorageModel>().WaitUntilWritten();
+    // A loaded machine may take a while to write.
+    Find<StorageModel>().WaitUntilWritten(std::chrono::seconds(30));
     std::ifstream in(engine.DataDir() / uuid, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

@@ -101,7 +101,8 @@ std::vector<ToolsCellView*> ListedCells() {
 }
 
 std::string Saved(TestEngine& engine, const char* uuid) {
-    Find<StorageModel>().WaitUntilWritten();
+    // A loaded machine may take a while to write.
+    Find<StorageModel>().WaitUntilWritten(std::chrono::seconds(30));
     std::ifstream in(engine.DataDir() / uuid, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
