@@ -9,6 +9,7 @@
 #include "core/storage/StorageModel.h"
 #include "engine/scene/SceneManager.h"
 #include "inventory/baits/InventoryBitesView.h"
+#include "inventory/baits/InventoryBitesViewController.h"
 #include "inventory/baits/InventoryBitesViewModel.h"
 #include "inventory/currency/PearlsModel.h"
 #include "inventory/data/ItemDbModel.h"
@@ -328,4 +329,27 @@ TEST(BaitPanelInTheMinigame, TheBaitAndToolsPanelsLeaveForTheFightAndComeBack) {
     ASSERT_FALSE(scene.Minigame().IsMinigame());
     EXPECT_TRUE(scene.Shown(ViewConfigID::InventoryBites));
     EXPECT_TRUE(scene.Shown(ViewConfigID::ToolsConfig));
+}
+
+TEST_F(BaitPanel, ACellViewWithoutItsCellOrACellWithoutItsViewIsReportedAndChangesNothing) {
+    PutBait(0, BaitID::worms_1, 1);
+    Unfold();
+    auto& baits = Find<InventoryBitesModel>();
+    auto* controller = SceneManager::FindObjectOfType<InventoryBitesViewController>();
+    ASSERT_NE(controller, nullptr);
+    CellView& first = *Panel().Cells()[0];
+    {
+        ExpectErrors expected{"No model with this index"};
+        first.Id = -1;
+        EXPECT_EQ(Clicks([&] { controller->OnCellClick(first); }), 1);
+        first.Id = 0;
+        EXPECT_EQ(baits.SelectedCellID(), -1);
+    }
+    {
+        // A panel that lost its cell views: nothing to mark, nothing read out of range.
+        for (CellView* view : Panel().Cells()) Object::Destroy(&view->GetGameObject());
+        engine.Step(1);
+        ExpectErrors expected{"Can`t find view for cell to hilight"};
+        Find<InventoryBitesViewModel>().SetTutorialHilight(true);
+    }
 }
