@@ -8,6 +8,7 @@ namespace game {
 void ToolSelectionController::Enable() {
     _subscriptions.Clear();
     if (lookAtModel) _subscriptions.Add(lookAtModel->OnLookAtChanged, [this] { UpdateSelectedTool(); });
+    if (toolsViewModel) _subscriptions.Add(toolsViewModel->OnClick, [this] { UpdateSelectedTool(); });
     if (playerFishingZoneModel)
         _subscriptions.Add(playerFishingZoneModel->IsInZoneChanged, [this] { UpdateSelectedTool(); });
     if (inventoryToolsModel) {
@@ -28,7 +29,9 @@ void ToolSelectionController::UpdateSelectedTool() {
     const LookAtObjectType kind = lookAtModel->LookAtObjectType();
     InventoryItemPtr candidate;
     if (kind != LookAtObjectType::none && kind != LookAtObjectType::fishingZone) {
+        // A mineable keeps its tool active (and its pin) even when the hands stay empty.
         candidate = HandleAsTool(kind);
+        if (!candidate) candidate = _emptyItem;
     } else if (playerFishingZoneModel && playerFishingZoneModel->IsInZone() && inventoryToolsModel &&
                inventoryToolsModel->IsCanEquipFishingRod() && fishingRodsModel) {
         candidate = NewItemOf(fishingRodsModel->RodData());
@@ -36,6 +39,7 @@ void ToolSelectionController::UpdateSelectedTool() {
     if (!candidate) {
         candidate = _emptyItem;
         if (mineToolsModel) mineToolsModel->RemoveActiveTool();
+        RemoveNeedToolMessage();
     }
 
     const InventoryItemPtr held = fpManager ? fpManager->ItemCurrent() : nullptr;
@@ -54,14 +58,42 @@ InventoryItemPtr ToolSelectionController::HandleAsTool(LookAtObjectType kind) {
         if (!mineToolsModel) return nullptr;
         mineToolsModel->SetActiveTool(tool);
         // Without a usable tool the hands stay empty; the tools panel offers one.
-        if (!mineToolsModel->CanUseActiveTool() || !items) return nullptr;
+        if (!mineToolsModel->CanUseActiveTool() || !items) {
+            ShowNeedToolMessage(tool);
+            return nullptr;
+        }
+        RemoveNeedToolMessage();
         return NewItemOf(items->GetToolData(tool));
     }
     if (mineToolsModel) mineToolsModel->RemoveActiveTool();
+    RemoveNeedToolMessage();
     const FPObjectDataProvider* provider = FPObjectDataProvider::Instance();
     if (!provider || !provider->Has(kind) || !items) return nullptr;
     const ToolID tool = (*provider)[kind].toolID();
     return tool == ToolID::none ? nullptr : NewItemOf(items->GetToolData(tool));
+}
+
+void ToolSelectionController::ShowNeedToolMessage(ToolID tool) {
+    // The colour is read when the pin is drawn, so it is set first.
+    if (messagesViewModel) {
+        messagesViewModel->SetNotEnoughColor();
+        messagesViewModel->PinMessage(tool);
+    }
+    if (toolsViewModel) {
+        toolsViewModel->SetTargetTool(tool);
+        toolsViewModel->SetShowUlockTool(true);
+    }
+}
+
+void ToolSelectionController::RemoveNeedToolMessage() {
+    if (messagesViewModel) {
+        messagesViewModel->SetDefaultColor();
+        messagesViewModel->RemovePinedMessage();
+    }
+    if (toolsViewModel) {
+        toolsViewModel->RemoveTargetTool();
+        toolsViewModel->SetShowUlockTool(false);
+    }
 }
 
 void ToolSelectionController::OnToolsItemsChanged() {

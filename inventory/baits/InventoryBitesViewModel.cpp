@@ -2,4 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT(game::InventoryBitesViewModel)
+REGISTER_COMPONENT(game::InventoryBitesViewModel, OPERATION(game::InventoryBitesViewModel, Test_Collapse),
+                   OPERATION(game::InventoryBitesViewModel, Test_Unfold),
+                   OPERATION(game::InventoryBitesViewModel, Test_Hilight))

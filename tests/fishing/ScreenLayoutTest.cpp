@@ -22,6 +22,8 @@
 #include "inventory/rewards/RewardsModel.h"
 #include "inventory/rods/FishingRodsModel.h"
 #include "inventory/rods/RodsViewModel.h"
+#include "inventory/models/InventoryToolsModel.h"
+#include "inventory/baits/InventoryBitesViewModel.h"
 #include "inventory/zones/ZoneUnlockViewModel.h"
 #include "inventory/zones/ZonesModel.h"
 #include "services/localization/LocalizationModel.h"
@@ -76,6 +78,13 @@ std::vector<Moment> Moments() {
     const auto fish = AFish();
     Find<GivingFishModel>().SetFishToGive(fish, fish->GetItemData<FishItemData>());
     const int price = Find<ZonesModel>().GetZoneData(ZoneID::Boat)->coinsPrice;
+    // Every tool owned, so the tools panel shows all its cells; one is broken.
+    const ToolID ownedTools[] = {ToolID::tool_hatchet, ToolID::tool_shovel, ToolID::tool_bag};
+    for (int cell = 1; cell <= 3; ++cell)
+        Find<InventoryToolsModel>().ItemsContainer().FindCellAt(cell)->SetItem(std::make_shared<InventoryItem>(
+            Find<ItemDbModel>().GetToolData(ownedTools[cell - 1]), cell == 1 ? 0 : 12));
+    // The bait panel unfolded, its pearl button showing: folded, its strip lies outside its mask.
+    Find<InventoryBitesViewModel>().SetCollapsed(false);
     return {
         {"walking on a shore",
          {{ViewConfigID::Touchpad, nullptr},
@@ -83,7 +92,9 @@ std::vector<Moment> Moments() {
           {ViewConfigID::Dot, nullptr},
           {ViewConfigID::FishingInit, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::LureConfig, nullptr}}},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryBites, nullptr},
+          {ViewConfigID::Rods, nullptr}}},
         {"looking at a bait",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::Joystick, nullptr},
@@ -91,7 +102,9 @@ std::vector<Moment> Moments() {
           {ViewConfigID::TakeItemConfig, std::make_shared<TakeItemData>(bait, Handle<GameObject>{})},
           {ViewConfigID::FishingInit, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::LureConfig, nullptr}}},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryBites, nullptr},
+          {ViewConfigID::ToolsConfig, nullptr}}},
         {"a bite",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingBiting, nullptr},
@@ -121,7 +134,17 @@ std::vector<Moment> Moments() {
           {ViewConfigID::FishingInit, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
           {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryBites, nullptr},
           {ViewConfigID::Rods, nullptr}}},
+        {"striking at the camp",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::ToolsConfig, nullptr},
+          {ViewConfigID::UseToolConfig, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryBites, nullptr}}},
     };
 }
 

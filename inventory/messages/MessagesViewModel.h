@@ -1,0 +1,36 @@
+#pragma once
+// The HUD message channel. A pinned message (the icon of the tool the player lacks for what
+// they look at) stays until removed; the colour flag is read when a message is shown, so a
+// caller sets it before pinning. Nothing is saved.
+#include <memory>
+
+#include "core/Game.h"
+#include "inventory/messages/MessageData.h"
+#include "world/ToolID.h"
+
+namespace game {
+
+class MessagesViewModel : public Behaviour {
+public:
+    using MessagePtr = std::shared_ptr<const MessageData>;
+
+    // Pins the tool definition's icon (an unknown tool pins an empty icon) and announces it.
+    void PinMessage(ToolID tool);
+    // Clears the pin and announces it; nothing when nothing is pinned.
+    void RemovePinedMessage();
+    void SetNotEnoughColor() { _notEnoughColor = true; }
+    void SetDefaultColor() { _notEnoughColor = false; }
+
+    const MessagePtr& PinnedMessage() const { return _pinnedMessage; }
+    bool HasPinnedMessage() const { return _pinnedMessage != nullptr; }
+    bool NotEnoughColor() const { return _notEnoughColor; }
+
+    Event<MessagePtr> OnAddedMessage;
+    Event<> OnRemovePinnedMessage;
+
+private:
+    MessagePtr _pinnedMessage;
+    bool _notEnoughColor = false;
+};
+
+}  // namespace game
