@@ -394,6 +394,14 @@ TEST(FishWindow, TheAddCellButtonsOfferTheVideoAtTheStartingCellsThenPearlsAndNo
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Active(window->AddCellVideoButton()));
     EXPECT_FALSE(Active(window->AddCellButton()));
+    // With monetization blocked neither offer shows, the ready video included.
+    Find<MonetizationModel>().SetBlocked(true);
+    FishCells().Cells()[0]->SetItem(nullptr);  // the buttons follow the next change
+    EXPECT_FALSE(Active(window->AddCellVideoButton()));
+    EXPECT_FALSE(Active(window->AddCellButton()));
+    Find<MonetizationModel>().SetBlocked(false);
+    FishCells().Cells()[0]->SetItem(nullptr);
+    ASSERT_TRUE(Active(window->AddCellVideoButton()));
 
     Tap(EventSystem::ScreenCenterOf(window->AddCellVideoButton()->GetGameObject()));
     EXPECT_EQ(FishCells().CellsCount(), start + 1);
@@ -446,4 +454,20 @@ TEST(GiveAway, APressSellsTheFirstFishCreditsItFliesItOnceAndAnnouncesItAfterItL
     Tap(EventSystem::ScreenCenterOf(view->GetGameObject()));
     EXPECT_TRUE(log.lines.empty()) << "no fish: nothing";
     EXPECT_EQ(Find<CoinsModel>().Coins(), coinsBefore + price);
+}
+
+TEST(Trader, ATraderGoneWhileTradingEndsTheTradeSoTheFishButtonTogglesTheWindowAgain) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    auto& window = Find<InventoryViewModel>();
+    LookAtTrader(engine, true);
+    ASSERT_TRUE(window.CanTrade());
+    CampFire().SetEnabled(false);
+    engine.Step(1);
+    EXPECT_FALSE(window.CanTrade());
+    EXPECT_FALSE(window.Show());
+    EXPECT_FALSE(Find<ViewsSystem>().IsShow(ViewConfigID::SellFishConfig));
+    Tap(CentreOf<InventoryButtonView>());
+    engine.Step(1);
+    EXPECT_TRUE(window.Show()) << "the fish button works again";
 }
