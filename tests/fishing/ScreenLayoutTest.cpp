@@ -16,6 +16,7 @@
 #include "fishing/GivingFishModel.h"
 #include "inventory/collectables/TakeItemView.h"
 #include "inventory/data/ItemDbModel.h"
+#include "inventory/fishinventory/InventoryViewModel.h"
 #include "inventory/items/FishSavableData.h"
 #include "inventory/lootbox/LootBoxControllerData.h"
 #include "inventory/lootbox/LootBoxView.h"
@@ -24,6 +25,7 @@
 #include "inventory/rods/RodsViewModel.h"
 #include "inventory/models/InventoryToolsModel.h"
 #include "inventory/baits/InventoryBitesViewModel.h"
+#include "inventory/models/InventoryModel.h"
 #include "inventory/zones/ZoneUnlockViewModel.h"
 #include "inventory/zones/ZonesModel.h"
 #include "services/localization/LocalizationModel.h"
@@ -85,6 +87,11 @@ std::vector<Moment> Moments() {
             Find<ItemDbModel>().GetToolData(ownedTools[cell - 1]), cell == 1 ? 0 : 12));
     // The bait panel unfolded, its pearl button showing: folded, its strip lies outside its mask.
     Find<InventoryBitesViewModel>().SetCollapsed(false);
+    // The fish window as a trader sees it: every cell holding a heavy fish with its price, the
+    // sell button and the pearl cell button.
+    for (const auto& cell : Find<InventoryModel>().ItemsContainer().Cells())
+        if (!cell->HasItem()) cell->SetItem(AFish());
+    Find<InventoryViewModel>().SetCanTrade(true);
     return {
         {"walking on a shore",
          {{ViewConfigID::Touchpad, nullptr},
@@ -94,7 +101,28 @@ std::vector<Moment> Moments() {
           {ViewConfigID::BoostersConfig, nullptr},
           {ViewConfigID::LureConfig, nullptr},
           {ViewConfigID::InventoryBites, nullptr},
-          {ViewConfigID::Rods, nullptr}}},
+          {ViewConfigID::Rods, nullptr},
+          {ViewConfigID::InventoryButtonConfig, nullptr}}},
+        {"the fish window open",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::FishingInit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryButtonConfig, nullptr},
+          {ViewConfigID::InventoryBites, nullptr},
+          {ViewConfigID::Rods, nullptr},
+          {ViewConfigID::Inventory, nullptr}}},
+        {"selling at the trader",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryButtonConfig, nullptr},
+          {ViewConfigID::Inventory, nullptr},
+          {ViewConfigID::SellFishConfig, nullptr}}},
         {"looking at a bait",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::Joystick, nullptr},
@@ -109,19 +137,22 @@ std::vector<Moment> Moments() {
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingBiting, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr}}},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::InventoryButtonConfig, nullptr}}},
         {"a tension pull",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingPulling, nullptr},
           {ViewConfigID::FishHealth, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr}}},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::InventoryButtonConfig, nullptr}}},
         {"a slider pull",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingCraftPull, nullptr},
           {ViewConfigID::FishHealth, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr}}},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::InventoryButtonConfig, nullptr}}},
         {"a landed fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(true, fish, true, true)}}},
         {"a lost fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(false, fish, false, false)}}},
         {"the journal", {{ViewConfigID::FishJournalConfig, nullptr}}},
