@@ -258,6 +258,158 @@ def cabin():
     ]
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Baking: a prop's lit parts become one mesh in data/meshes/ (one draw instead of one per part),
+# with each part's colour on its vertices. The shapes are the engine's unit shapes, with fewer
+# sides than the renderer's (the props are low and many).
+SIDES = 12
+
+
+def unit_box():
+    quads = [((-1, -1, -1), (2, 0, 0), (0, 2, 0), (0, 0, -1)), ((1, -1, 1), (-2, 0, 0), (0, 2, 0), (0, 0, 1)),
+             ((-1, -1, 1), (0, 0, -2), (0, 2, 0), (-1, 0, 0)), ((1, -1, -1), (0, 0, 2), (0, 2, 0), (1, 0, 0)),
+             ((-1, 1, -1), (2, 0, 0), (0, 0, 2), (0, 1, 0)), ((-1, -1, 1), (2, 0, 0), (0, 0, -2), (0, -1, 0))]
+    verts, tris = [], []
+    for corner, along, up, normal in quads:
+        c = [x * 0.5 for x in corner]
+        a = [x * 0.5 for x in along]
+        u = [x * 0.5 for x in up]
+        base = len(verts)
+        for k in ((0, 0), (1, 0), (1, 1), (0, 1)):
+            verts.append(([c[i] + a[i] * k[0] + u[i] * k[1] for i in range(3)], list(normal)))
+        tris += [(base, base + 1, base + 2), (base, base + 2, base + 3)]
+    return verts, tris
+
+
+def lathe(profile, verts, tris):
+    base = len(verts)
+    for radius, height, nr, ny in profile:
+        for k in range(SIDES + 1):
+            a = 2 * math.pi * k / SIDES
+            n = [nr * math.cos(a), ny, nr * math.sin(a)]
+            length = math.sqrt(sum(x * x for x in n)) or 1
+            verts.append(([radius * math.cos(a), height, radius * math.sin(a)], [x / length for x in n]))
+    cols = SIDES + 1
+    for ring in range(len(profile) - 1):
+        for k in range(SIDES):
+            a = base + ring * cols + k
+            tris += [(a, a + 1, a + cols + 1), (a, a + cols + 1, a + cols)]
+
+
+def disc(height, up, verts, tris):
+    centre = len(verts)
+    n = [0, 1 if up else -1, 0]
+    verts.append(([0, height, 0], n))
+    for k in range(SIDES + 1):
+        a = 2 * math.pi * k / SIDES
+        verts.append(([0.5 * math.cos(a), height, 0.5 * math.sin(a)], n))
+    for k in range(SIDES):
+        tris.append((centre, centre + 1 + k, centre + 2 + k))
+
+
+def unit_sphere():
+    verts, tris = [], []
+    rings = SIDES // 2
+    lathe([(0.5 * math.cos(t), 0.5 * math.sin(t), math.cos(t), math.sin(t))
+           for t in (-math.pi / 2 + math.pi * r / rings for r in range(rings + 1))], verts, tris)
+    return verts, tris
+
+
+def unit_cylinder():
+    verts, tris = [], []
+    lathe([(0.5, -1, 1, 0), (0.5, 1, 1, 0)], verts, tris)
+    disc(1, True, verts, tris)
+    disc(-1, False, verts, tris)
+    return verts, tris
+
+
+UNIT = {"Box": unit_box(), "Sphere": unit_sphere(), "Cylinder": unit_cylinder()}
+
+
+def rotation(degrees):
+    """Yaw about Y, pitch about X, roll about Z, applied roll first: R = Ry Rx Rz."""
+    x, y, z = (math.radians(d) for d in degrees)
+    cx, sx, cy, sy, cz, sz = math.cos(x), math.sin(x), math.cos(y), math.sin(y), math.cos(z), math.sin(z)
+    ry = [[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]]
+    rx = [[1, 0, 0], [0, cx, -sx], [0, sx, cx]]
+    rz = [[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]]
+    mul = lambda a, b: [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+    return mul(mul(ry, rx), rz)
+
+
+def apply(m, v):
+    return [sum(m[i][k] * v[k] for k in range(3)) for i in range(3)]
+
+
+def bake(parts, offset=(0, 0, 0)):
+    """The parts (with their places relative to the prop) as one mesh: vertices
+    [x, y, z, nx, ny, nz, r, g, b] and triangles wound as the engine's shapes are."""
+    vertices, triangles = [], []
+    for p in parts:
+        renderer = p["components"][0]
+        verts, tris = UNIT[renderer["_shape"]]
+        t = p["transform"]
+        rot = rotation(t.get("rotation", [0, 0, 0]))
+        scale, pos = t["scale"], [t["position"][i] + offset[i] for i in range(3)]
+        colour = renderer["_material"]["_color"][:3]
+        base = len(vertices)
+        for v, n in verts:
+            world = apply(rot, [v[i] * scale[i] for i in range(3)])
+            normal = apply(rot, [n[i] / scale[i] if scale[i] else 0 for i in range(3)])
+            length = math.sqrt(sum(x * x for x in normal)) or 1
+            vertices.append([round(world[i] + pos[i], 4) for i in range(3)] +
+                            [round(x / length, 4) for x in normal] + [round(c, 4) for c in colour])
+        for a, b, c in tris:
+            pa, pb, pc = (vertices[base + i][:3] for i in (a, b, c))
+            e1 = [pb[i] - pa[i] for i in range(3)]
+            e2 = [pc[i] - pa[i] for i in range(3)]
+            face = [e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]]
+            nsum = [vertices[base + a][3 + i] + vertices[base + b][3 + i] + vertices[base + c][3 + i] for i in range(3)]
+            # Seen from the front a face runs clockwise: its cross product points against its normals.
+            if sum(face[i] * nsum[i] for i in range(3)) > 0:
+                b, c = c, b
+            triangles += [base + a, base + b, base + c]
+    return vertices, triangles
+
+
+def mesh_text(vertices, triangles):
+    rows = ",\n".join("  [" + ", ".join(fmt(x) for x in v) + "]" for v in vertices)
+    tri_rows = ",\n".join("  " + ", ".join(str(i) for i in triangles[k:k + 30]) for k in range(0, len(triangles), 30))
+    return '{\n "vertices": [\n' + rows + '\n ],\n "triangles": [\n' + tri_rows + "\n ]\n}\n"
+
+
+def fmt(x):
+    text = ("%.4f" % x).rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+class Meshes:
+    """The meshes one run writes, by name."""
+
+    def __init__(self):
+        self.files = {}
+
+    def merge(self, obj, name, offset=(0, 0, 0)):
+        """Bakes obj's lit, untextured parts into the mesh `name` drawn by obj itself; the rest stay parts."""
+        lit = [c for c in obj["children"] if is_bakeable(c)]
+        if not lit:
+            return
+        vertices, triangles = bake(lit, offset)
+        self.files[name] = mesh_text(vertices, triangles)
+        obj["children"] = [c for c in obj["children"] if not is_bakeable(c)]
+        obj.setdefault("components", []).insert(0, {"type": "MeshRenderer", "_mesh": name})
+        if not obj["children"]:
+            del obj["children"]
+
+
+def is_bakeable(obj):
+    if "children" in obj or len(obj.get("components", [])) != 1:
+        return False
+    renderer = obj["components"][0]
+    return renderer["type"] == "MeshRenderer" and renderer.get("_shape") in UNIT and "_shader" not in renderer["_material"]
+
+
 # ---------------------------------------------------------------------------------------------
 # Where the props stand. Those that stand in the way keep a collider; the rest are walked past.
 # Old names are kept where code or saved scenes know them.

@@ -3,6 +3,7 @@
 // fish card of three species and the journal. Each picture is checked for what must show in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -94,6 +95,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             window.PumpEvents();
             engine->Step(1);
+            if (overview) LookOverTheIslands();
             window.Render();
             if (i + 1 < frames) window.Present();
         }
@@ -104,6 +106,16 @@ protected:
         EXPECT_TRUE(Screenshot::WritePng(file, picture.width, picture.height, picture.rgba)) << file;
         window.Present();
         return picture;
+    }
+
+    // The camera lifted above the boat and turned over the five zones (the player stays put).
+    static void LookOverTheIslands() {
+        Camera* camera = Camera::Main();
+        if (!camera) return;
+        const Vector3 eye{37, 34, -14}, target{37, 2, 40};
+        camera->SetFarClipPlane(std::max(camera->FarClipPlane(), 160.0f));
+        camera->GetTransform().SetPosition(eye);
+        camera->GetTransform().SetRotation(Math::LookRotation(glm::normalize(target - eye)));
     }
 
     void StandAt(const ShoreView& shore) {
@@ -121,6 +133,7 @@ protected:
 
     std::unique_ptr<TestEngine> engine;
     GameWindow window;
+    bool overview = false;
 };
 
 }  // namespace
@@ -139,6 +152,8 @@ TEST_P(Screenshots, TheSpawnAndEveryShoreAreDrawnWithTheirProps) {
     // Each shore is its own place: no two pictures are alike.
     for (std::size_t a = 0; a < shores.size(); ++a)
         for (std::size_t b = a + 1; b < shores.size(); ++b) EXPECT_NE(shores[a].rgba, shores[b].rgba) << Shores[a].name << " " << Shores[b].name;
+    overview = true;
+    EXPECT_GT(Take("islands").Colours(), 150);
 }
 
 TEST_P(Screenshots, TheFishCardOfThreeSpeciesAndTheJournal) {
