@@ -62,25 +62,32 @@ def part(name, shape, position, scale, colour, rotation=None, shader=None):
     return obj
 
 
-def group(name, position, children, rotation=None, layer=None, collider=None):
-    """A prop: its parts below one object, with the collider (size, centre) it stands in the way with."""
+def group(name, position, children, rotation=None, layer=None, collider=None, mesh=None, scale=1.0):
+    """A prop: its parts below one object, with the collider (size, centre, in metres) it stands in
+    the way with. `mesh` names the mesh its lit parts are baked into; a shared mesh is drawn at
+    each prop's own scale."""
     obj = {"name": name}
     if layer:
         obj["layer"] = layer
     obj["transform"] = {"position": r(position)}
     if rotation:
         obj["transform"]["rotation"] = r(rotation)
+    if scale != 1.0:
+        obj["transform"]["scale"] = r([scale] * 3)
     if collider:
         size, centre = collider
-        obj["components"] = [{"type": "BoxCollider", "_size": r(size), "_center": r(centre)}]
+        obj["components"] = [{"type": "BoxCollider", "_size": r([x / scale for x in size]),
+                              "_center": r([x / scale for x in centre])}]
     obj["children"] = children
+    if mesh:
+        obj["_bake"] = mesh
     return obj
 
 
 # ---------------------------------------------------------------------------------------------
 # Recipes: each returns the parts of one prop, its origin on the ground.
 
-def palm(height=4.4, lean=8, turn=0):
+def palm(height=4.4, lean=9, turn=0):
     """A curved trunk of rings leaning one way, coconuts and drooping fronds at its top."""
     parts, x, y = [], 0.0, 0.0
     rings = 6
@@ -396,7 +403,10 @@ class Meshes:
         if not lit:
             return
         vertices, triangles = bake(lit, offset)
-        self.files[name] = mesh_text(vertices, triangles)
+        text = mesh_text(vertices, triangles)
+        if self.files.get(name, text) != text:
+            raise SystemExit("two props share the mesh %s but not its parts" % name)
+        self.files[name] = text
         obj["children"] = [c for c in obj["children"] if not is_bakeable(c)]
         obj.setdefault("components", []).insert(0, {"type": "MeshRenderer", "_mesh": name})
         if not obj["children"]:
@@ -417,35 +427,39 @@ def is_bakeable(obj):
 def decoration(old):
     kept = {c["name"]: c for c in old["children"]}
     children = [
-        group("Hut", [24, 2.0, 34], hut(), layer="Obstacle", collider=([3, 2.4, 3], [0, 1.2, 0])),
-        group("HutRoof", [24, 4.4, 34], hut_roof()),
-        group("FirePit", [30, 2.0, 31], fire_pit(), layer="Obstacle", collider=([1.4, 0.3, 1.4], [0, 0.15, 0])),
-        group("Flag", [36, 2.0, 36], flag()),
-        group("Rock1", [14, 1.75, 66], rock(3.0, 1), layer="Obstacle", collider=([3, 2.5, 3], [0, 1.25, 0])),
-        group("Rock2", [25, 1.8, 68], rock(2.4, 2), layer="Obstacle", collider=([2.4, 2, 2.4], [0, 1.0, 0])),
+        group("Hut", [24, 2.0, 34], hut(), layer="Obstacle", collider=([3, 2.4, 3], [0, 1.2, 0]), mesh="props/Hut"),
+        group("HutRoof", [24, 4.4, 34], hut_roof(), mesh="props/HutRoof"),
+        group("FirePit", [30, 2.0, 31], fire_pit(), layer="Obstacle", collider=([1.4, 0.3, 1.4], [0, 0.15, 0]),
+              mesh="props/FirePit"),
+        group("Flag", [36, 2.0, 36], flag(), mesh="props/Flag"),
+        group("Rock1", [14, 1.75, 66], rock(1.0, 1), layer="Obstacle", collider=([3, 2.5, 3], [0, 1.25, 0]),
+              mesh="props/Rock", scale=3.0),
+        group("Rock2", [25, 1.8, 68], rock(1.0, 1), rotation=[0, 140, 0], layer="Obstacle",
+              collider=([2.4, 2, 2.4], [0, 1.0, 0]), mesh="props/Rock", scale=2.4),
         kept["Pond"],
-        group("Palm1", [64, 2.0, 36], palm(4.6, 9, 10), layer="Obstacle", collider=([0.6, 4.0, 0.6], [0, 2.0, 0])),
-        group("Boat", [0, 0, 0], boat()),
-        group("Mast", [30, 2.0, 5], mast(), layer="Obstacle", collider=([0.2, 6, 0.2], [0, 3, 0])),
-        group("Cabin", [27.2, 2.0, 7.6], cabin(), layer="Obstacle", collider=([3.2, 1.4, 2.6], [0, 0.7, 0])),
+        group("Boat", [0, 0, 0], boat(), mesh="props/Boat"),
+        group("Mast", [30, 2.0, 5], mast(), layer="Obstacle", collider=([0.2, 6, 0.2], [0, 3, 0]), mesh="props/Mast"),
+        group("Cabin", [27.2, 2.0, 7.6], cabin(), layer="Obstacle", collider=([3.2, 1.4, 2.6], [0, 0.7, 0]),
+              mesh="props/Cabin"),
     ]
-    # More palms, bushes and stones about the islands, away from the walking paths.
-    palms = [("Palm2", [18.5, 2.0, 19.0], 4.0, -7, 40), ("Palm3", [42.5, 2.0, 18.5], 4.8, 10, 80),
-             ("Palm4", [70.5, 2.0, 41.0], 4.2, -8, 20), ("Palm5", [50.0, 2.0, 20.0], 4.5, 6, 60),
-             ("Palm6", [61.0, 2.0, 19.5], 3.9, -10, 5), ("Palm7", [58.0, 2.0, 50.5], 4.3, 8, 33),
-             ("Palm8", [17.5, 2.0, 42.5], 4.1, 9, 70)]
-    for name, at, height, lean, turn in palms:
-        children.append(group(name, at, palm(height, lean, turn), rotation=[0, turn * 3 % 360, 0], layer="Obstacle",
-                              collider=([0.6, 3.0, 0.6], [0, 1.5, 0])))
+    # Palms, bushes and stones about the islands, away from the walking paths: one model each,
+    # turned and sized for each place.
+    palms = [("Palm1", [64, 2.0, 36], 4.6, 10), ("Palm2", [18.5, 2.0, 19.0], 4.0, 120),
+             ("Palm3", [42.5, 2.0, 18.5], 4.8, 240), ("Palm4", [70.5, 2.0, 41.0], 4.2, 60),
+             ("Palm5", [50.0, 2.0, 20.0], 4.5, 180), ("Palm6", [61.0, 2.0, 19.5], 3.9, 15),
+             ("Palm7", [58.0, 2.0, 50.5], 4.3, 99), ("Palm8", [17.5, 2.0, 42.5], 4.1, 210)]
+    for name, at, height, yaw in palms:
+        children.append(group(name, at, palm(), rotation=[0, yaw, 0], layer="Obstacle",
+                              collider=([0.6, 3.0, 0.6], [0, 1.5, 0]), mesh="props/Palm", scale=height / 4.4))
     bushes = [("Shrub1", [41.0, 2.0, 21.0], 1.1), ("Shrub2", [18.0, 2.0, 37.5], 0.9), ("Shrub3", [72.0, 2.0, 21.0], 1.0),
               ("Shrub4", [30.0, 2.0, 71.0], 1.2), ("Shrub5", [40.0, 2.0, 70.0], 0.9), ("Shrub6", [44.0, 2.0, 39.0], 0.8),
               ("Shrub7", [9.0, 2.0, 70.0], 1.0), ("Shrub8", [59.0, 2.0, 70.0], 1.1)]
-    for name, at, size in bushes:
-        children.append(group(name, at, bush(size)))
-    stones = [("Stones1", [8.5, 1.9, 50.5], 1.0, 3), ("Stones2", [29.5, 1.9, 52.0], 0.8, 4), ("Stones3", [20.0, 1.9, 70.5], 1.2, 5),
-              ("Stones4", [72.0, 1.9, 33.0], 0.7, 6), ("Stones5", [43.0, 1.9, 66.0], 0.8, 7), ("Stones6", [16.5, 1.9, 26.0], 0.7, 8)]
-    for name, at, size, seed in stones:
-        children.append(group(name, at, rock(size, seed)))
+    for i, (name, at, size) in enumerate(bushes):
+        children.append(group(name, at, bush(), rotation=[0, i * 47 % 360, 0], mesh="props/Shrub", scale=size))
+    stones = [("Stones1", [8.5, 1.9, 50.5], 1.0), ("Stones2", [29.5, 1.9, 52.0], 0.8), ("Stones3", [20.0, 1.9, 70.5], 1.2),
+              ("Stones4", [72.0, 1.9, 33.0], 0.7), ("Stones5", [43.0, 1.9, 66.0], 0.8), ("Stones6", [16.5, 1.9, 26.0], 0.7)]
+    for i, (name, at, size) in enumerate(stones):
+        children.append(group(name, at, rock(1.0, 4), rotation=[0, i * 83 % 360, 0], mesh="props/Stones", scale=size))
     children.append(kept["Jetties"])
     old["children"] = children
 
@@ -454,7 +468,7 @@ def decoration(old):
 # berries on the bush (the hook picks them), a pale cut in the log (the hatchet), a mound with
 # a cross on the spot of ground (the shovel).
 def mineable_bush():
-    return bush(1.15, berries=True)
+    return bush(0.8, berries=True)
 
 
 def mineable_log():
@@ -470,13 +484,13 @@ def mineable_log():
 
 
 def mineable_ground():
-    parts = [part("Mound", "Sphere", [0, 0.0, 0], [1.4, 0.3, 1.4], SOIL),
-             part("Top", "Sphere", [0, 0.06, 0], [1.0, 0.2, 1.0], SOIL_LIGHT)]
+    parts = [part("Mound", "Sphere", [0, 0.0, 0], [1.1, 0.3, 1.1], SOIL),
+             part("Top", "Sphere", [0, 0.06, 0], [0.8, 0.2, 0.8], SOIL_LIGHT)]
     for i in range(6):
         a = math.radians(i * 60 + 15)
-        parts.append(part("Clod%d" % i, "Sphere", [0.75 * math.cos(a), 0.03, 0.75 * math.sin(a)], [0.22, 0.14, 0.2], SOIL))
-    parts.append(part("CrossA", "Box", [0, 0.17, 0], [0.75, 0.03, 0.14], SAND, [0, 45, 0]))
-    parts.append(part("CrossB", "Box", [0, 0.17, 0], [0.75, 0.03, 0.14], SAND, [0, -45, 0]))
+        parts.append(part("Clod%d" % i, "Sphere", [0.5 * math.cos(a), 0.03, 0.5 * math.sin(a)], [0.2, 0.14, 0.18], SOIL))
+    parts.append(part("CrossA", "Box", [0, 0.17, 0], [0.65, 0.03, 0.13], SAND, [0, 45, 0]))
+    parts.append(part("CrossB", "Box", [0, 0.17, 0], [0.65, 0.03, 0.13], SAND, [0, -45, 0]))
     return parts
 
 
@@ -494,6 +508,7 @@ def mineable_view(mineable):
     for p in view["children"]:
         p["transform"]["position"] = r([p["transform"]["position"][0], p["transform"]["position"][1] - at[1],
                                         p["transform"]["position"][2]])
+    view["_bake"] = "props/Mineable" + kind
 
 
 def gate(gate_obj):
@@ -519,6 +534,8 @@ def gate(gate_obj):
         barrier_obj["_fence"] = [max(scale[0], scale[2]), along_z]
     length, along_z = barrier_obj.pop("_fence", None) or fence_of(barrier_obj)
     barrier_obj["children"] = barrier(length, along_z)
+    barrier_obj["components"] = [c for c in barrier_obj["components"] if c["type"] != "MeshRenderer"]
+    barrier_obj["_bake"] = "props/Barrier%s%s" % ("AlongZ" if along_z else "AlongX", fmt(length))
 
 
 def fence_of(barrier_obj):
@@ -542,9 +559,24 @@ def main():
                 c["_zone"] = zone["name"]
                 gate(c)
                 del c["_zone"]
+    meshes = Meshes()
+    bake_marked(root, meshes)
     target = out / ISLANDS
     target.parent.mkdir(parents=True, exist_ok=True)
     target.write_text(json.dumps(islands, indent=1, ensure_ascii=False) + "\n")
+    for name, text in sorted(meshes.files.items()):
+        file = out / "meshes" / (name + ".json")
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text)
+
+
+def bake_marked(obj, meshes):
+    """Bakes every prop marked with the mesh it takes, deepest first."""
+    for child in obj.get("children", []):
+        bake_marked(child, meshes)
+    name = obj.pop("_bake", None)
+    if name:
+        meshes.merge(obj, name)
 
 
 if __name__ == "__main__":

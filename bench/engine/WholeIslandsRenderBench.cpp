@@ -54,8 +54,8 @@ void BM_RenderWholeIslands(benchmark::State& state) {
         for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
         SceneManager::RegisterScene("BenchGameScene", scene);
         SceneManager::LoadScene("BenchGameScene");
-        // Above the boat, looking north over the camp to the rocks and the lake beyond.
-        const Vector3 eye{37, 34, -14}, target{37, 2, 40};
+        // Above the sea south of the boat, looking north over the camp to the rocks and the lake.
+        const Vector3 eye{37, 40, -30}, target{37, 0, 38};
         auto frame = [&] {
             window.PumpEvents();
             engine.Step(1.0f / 120.0f);

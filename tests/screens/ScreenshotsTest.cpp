@@ -108,11 +108,12 @@ protected:
         return picture;
     }
 
-    // The camera lifted above the boat and turned over the five zones (the player stays put).
+    // The camera lifted above the sea south of the boat and turned over the five zones (the
+    // player stays put).
     static void LookOverTheIslands() {
         Camera* camera = Camera::Main();
         if (!camera) return;
-        const Vector3 eye{37, 34, -14}, target{37, 2, 40};
+        const Vector3 eye{37, 40, -30}, target{37, 0, 38};
         camera->SetFarClipPlane(std::max(camera->FarClipPlane(), 160.0f));
         camera->GetTransform().SetPosition(eye);
         camera->GetTransform().SetRotation(Math::LookRotation(glm::normalize(target - eye)));
