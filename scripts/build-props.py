@@ -270,7 +270,7 @@ def cabin():
 # Baking: a prop's lit parts become one mesh in data/meshes/ (one draw instead of one per part),
 # with each part's colour on its vertices. The shapes are the engine's unit shapes, with fewer
 # sides than the renderer's (the props are low and many).
-SIDES = 12
+SIDES = 8
 
 
 def unit_box():
