@@ -214,7 +214,7 @@ SPRITES = [
 def main():
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else HERE.parent / "data"
     # Small cells in a row along the top, the ring below them.
-    width, height = 1024, 384
+    width, height = 640, 384
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
     sprites, x, y, row_height = [], 0, 0, 0
     for name, size, draw in SPRITES:

@@ -90,24 +90,25 @@ void ZoneBoardSign::Paint() {
     if (lines.empty()) return;
     Canvas canvas;
     // Planks across, a dark frame round them.
+    constexpr int plank = kHeight / 4, border = kHeight / 18;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const bool seam = y % 80 < 3;
-            const bool frame = x < 18 || y < 18 || x >= kWidth - 18 || y >= kHeight - 18;
-            canvas.Blend(x, y, frame ? kFrame : seam ? kPlankDark : ((y / 80) % 2 ? kPlankDark : kPlank), 1);
+            const bool seam = y % plank < 2;
+            const bool frame = x < border || y < border || x >= kWidth - border || y >= kHeight - border;
+            canvas.Blend(x, y, frame ? kFrame : seam ? kPlankDark : ((y / plank) % 2 ? kPlankDark : kPlank), 1);
         }
     const float centre = kWidth / 2.0f;
-    canvas.Write(lines[0], centre, 48, 88, kWidth - 72, kInk);
+    canvas.Write(lines[0], centre, kNameTop, kNameHeight, kWidth - 4.0f * border, kInk);
     // The price: a coin and the number beside it, centred together.
-    const float priceHeight = 92;
-    const TextPainter::Mask price = TextPainter::Paint(lines[1], priceHeight);
-    const float coin = 36, gap = 16;
+    const TextPainter::Mask price = TextPainter::Paint(lines[1], kPriceHeight);
+    const float coin = kPriceHeight * 0.4f, gap = kPriceHeight * 0.18f;
     const float total = coin * 2 + gap + static_cast<float>(price.width);
-    const float left = centre - total / 2;
-    canvas.Disc(left + coin, 186 + priceHeight / 2, coin, kGoldDark);
-    canvas.Disc(left + coin, 186 + priceHeight / 2, coin - 6, kGold);
-    canvas.Disc(left + coin - 8, 186 + priceHeight / 2 - 9, coin * 0.3f, {1.0f, 0.92f, 0.6f});
-    canvas.Write(lines[1], left + coin * 2 + gap + static_cast<float>(price.width) / 2, 186, priceHeight, kWidth, kInk);
+    const float left = centre - total / 2, middle = kPriceTop + kPriceHeight / 2.0f;
+    canvas.Disc(left + coin, middle, coin, kGoldDark);
+    canvas.Disc(left + coin, middle, coin * 0.82f, kGold);
+    canvas.Disc(left + coin * 0.78f, middle - coin * 0.25f, coin * 0.3f, {1.0f, 0.92f, 0.6f});
+    canvas.Write(lines[1], left + coin * 2 + gap + static_cast<float>(price.width) / 2, kPriceTop, kPriceHeight, kWidth,
+                 kInk);
 
     _texture = std::make_shared<Texture2D>("zone-board-" + lines[0], kWidth, kHeight, canvas.Rgba());
     _texture->SetWrapMode(TextureWrapMode::Clamp);

@@ -17,8 +17,11 @@ class LocalizationModel;
 
 class ZoneBoardSign : public Behaviour {
 public:
-    static constexpr int kWidth = 512;
-    static constexpr int kHeight = 320;
+    // The sign's size in pixels and where its two lines stand (rows from the top).
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 200;
+    static constexpr int kNameTop = 30, kNameHeight = 55;
+    static constexpr int kPriceTop = 116, kPriceHeight = 58;
 
     void OnEnable() override;
     void OnDisable() override { _subscriptions.Clear(); }

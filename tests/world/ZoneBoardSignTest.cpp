@@ -47,8 +47,9 @@ TEST(ZoneBoardSign, EachBoardShowsItsZonesNameAndPriceOnBothFaces) {
                       sign.Texture())
                 << face;
         // Both lines are written: ink where the name stands and where the price stands.
-        EXPECT_GT(InkIn(*sign.Texture(), 48, 136), 500);
-        EXPECT_GT(InkIn(*sign.Texture(), 186, 278), 300);
+        EXPECT_GT(InkIn(*sign.Texture(), ZoneBoardSign::kNameTop, ZoneBoardSign::kNameTop + ZoneBoardSign::kNameHeight), 200);
+        EXPECT_GT(InkIn(*sign.Texture(), ZoneBoardSign::kPriceTop, ZoneBoardSign::kPriceTop + ZoneBoardSign::kPriceHeight),
+                  150);
     }
 }
 
