@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct Size {
     int width, height;
 };
 const Size Sizes[] = {{1280, 720}, {1560, 720}};
+void PrintTo(const Size& size, std::ostream* out) { *out << size.width << "x" << size.height; }
 
 // The water's edge of each shore as the shore walk reaches it, and the way the water lies.
 struct ShoreView {
@@ -175,6 +177,21 @@ TEST_P(Screenshots, TheFishCardOfThreeSpeciesAndTheJournal) {
     views.HideAll();
     ASSERT_NE(views.Show(ViewConfigID::FishJournalConfig, nullptr), nullptr);
     EXPECT_GT(Take("journal", 40).Colours(), 60);
+}
+
+// The controls of a walk and of a pull, as the player meets them.
+TEST_P(Screenshots, TheControlsOfAWalkAndOfAPull) {
+    auto& views = Find<ViewsSystem>();
+    const std::pair<const char*, std::vector<ViewConfigID>> moments[] = {
+        {"controls-walking", {ViewConfigID::Joystick, ViewConfigID::FishingInit, ViewConfigID::BoostersConfig}},
+        {"controls-pulling", {ViewConfigID::FishingPulling, ViewConfigID::MiniGameExit, ViewConfigID::BoostersConfig}},
+    };
+    for (const auto& [name, shown] : moments) {
+        SCOPED_TRACE(name);
+        views.HideAll();
+        for (ViewConfigID id : shown) ASSERT_NE(views.Show(id, nullptr), nullptr) << EnumToString(id);
+        EXPECT_GT(Take(name, 30).Colours(), 100);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots, ::testing::ValuesIn(Sizes),
