@@ -213,8 +213,9 @@ def barrier(length, along_z):
         parts[-1]["transform"]["position"] = r([0, 1.2, s * (length / 2 - 0.15)] if along_z else [s * (length / 2 - 0.15), 1.2, 0])
     for i, y in enumerate((0.6, 1.25, 1.9)):
         parts.append(part("Plank%d" % i, "Box", [0, y, 0], [length - 0.1, 0.34, 0.1], RED if i % 2 == 0 else WHITE, [0, yaw, 0]))
-    parts.append(part("Sign", "Cylinder", [0, 1.25, 0], [0.6, 0.03, 0.6], WHITE, [0, yaw, 90] if not along_z else [90, 0, 0]))
-    parts.append(part("SignBar", "Box", [0, 1.25, 0], [0.42, 0.12, 0.1], RED, [0, yaw, 0]))
+    # A round "no way" sign on the planks, its face across the way.
+    parts.append(part("Sign", "Cylinder", [0, 1.25, 0], [0.7, 0.09, 0.7], WHITE, [0, 0, 90] if along_z else [90, 0, 0]))
+    parts.append(part("SignBar", "Box", [0, 1.25, 0], [0.5, 0.14, 0.22], RED, [0, yaw, 0]))
     return parts
 
 

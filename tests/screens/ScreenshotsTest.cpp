@@ -144,6 +144,9 @@ protected:
 TEST_P(Screenshots, TheSpawnAndEveryShoreAreDrawnWithTheirProps) {
     const Picture spawn = Take("spawn", 40);
     EXPECT_GT(spawn.Colours(), 150) << "the spawn is drawn";
+    // Before the beach is bought: its board, read from the camp's side.
+    StandAt({"SandyBeachBoard", 37.6f, 34.5f, 90});
+    EXPECT_GT(Take("board-SandyBeach").Colours(), 100);
     for (ZoneID zone : {ZoneID::SandyBeach, ZoneID::Rocks, ZoneID::Lake, ZoneID::Boat}) Find<ZonesModel>().UnlockZone(zone);
     std::vector<Picture> shores;
     for (const ShoreView& shore : Shores) {
