@@ -147,6 +147,9 @@ TEST_P(Screenshots, TheSpawnAndEveryShoreAreDrawnWithTheirProps) {
     // Before the beach is bought: its board, read from the camp's side.
     StandAt({"SandyBeachBoard", 37.6f, 34.5f, 90});
     EXPECT_GT(Take("board-SandyBeach").Colours(), 100);
+    // The camp's log and spot of ground, the hut behind them.
+    StandAt({"PirateCampMineables", 24.2f, 44.0f, 180});
+    EXPECT_GT(Take("mineables-PirateCamp").Colours(), 100);
     for (ZoneID zone : {ZoneID::SandyBeach, ZoneID::Rocks, ZoneID::Lake, ZoneID::Boat}) Find<ZonesModel>().UnlockZone(zone);
     std::vector<Picture> shores;
     for (const ShoreView& shore : Shores) {
