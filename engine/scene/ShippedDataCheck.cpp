@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Assets.h"
+#include "engine/render/MeshData.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneManagerState.h"
@@ -76,6 +77,11 @@ std::vector<std::string> ShippedDataCheck::Run() {
     check("Cannot list the sprite sheets: ", [&] {
         for (const std::string& name : NamesUnder("sprites"))
             check("Sprite sheet " + name + " not loaded: ", [&] { SpriteLibrary::Current().Load(name); });
+    });
+    // Every mesh, also one no template names yet: a script's output is checked whole.
+    check("Cannot list the meshes: ", [&] {
+        for (const std::string& name : NamesUnder("meshes"))
+            check("Mesh " + name + " not loaded: ", [&] { MeshLibrary::Current().Load(name); });
     });
     check("Cannot read the scene list: ", [&] {
         SceneManager::BuildIndexOf("");  // reads the build list

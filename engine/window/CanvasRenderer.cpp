@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/TextPainter.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/GpuTextures.h"
 
@@ -109,12 +110,17 @@ CanvasRenderer::CanvasRenderer(GpuTextures& textures) : _textures(textures) {
         // Text is laid out with the real font from now on.
         TextMetrics::SetGlyphAdvance(
             [this](char32_t codepoint, float fontSize, bool bold) { return _atlas.Advance(codepoint, fontSize) * (bold ? 1.05f : 1.0f); });
+        // Signs in the world are written with the same glyphs.
+        TextPainter::Install([this](std::string_view text, float pixelHeight) { return _atlas.PaintLine(text, pixelHeight); });
     }
     _ready = true;
 }
 
 CanvasRenderer::~CanvasRenderer() {
-    if (_atlas.Loaded()) TextMetrics::SetGlyphAdvance(nullptr);
+    if (_atlas.Loaded()) {
+        TextMetrics::SetGlyphAdvance(nullptr);
+        TextPainter::Install(nullptr);
+    }
     glDeleteVertexArrays(1, &_vao);
     glDeleteBuffers(1, &_vbo);
 }

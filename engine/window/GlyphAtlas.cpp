@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <stb_rect_pack.h>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "engine/app/Log.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -261,6 +263,57 @@ GLuint GlyphAtlas::Texture() {
     _changed = {};
     _uploadedOnce = true;
     return _texture;
+}
+
+TextPainter::Mask GlyphAtlas::PaintLine(std::string_view text, float pixelHeight) {
+    TextPainter::Mask mask;
+    if (!Loaded()) return mask;
+    const float scale = pixelHeight / kBakeSize;
+    // Bake first: a glyph baked later may not move the others, but look every one up once.
+    std::vector<std::pair<char32_t, float>> pens;
+    float pen = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t codepoint = TextMetrics::NextCodepoint(text, i);
+        Get(codepoint);
+        pens.emplace_back(codepoint, pen);
+        pen += Advance(codepoint, pixelHeight);
+    }
+    mask.width = std::max(1, static_cast<int>(std::ceil(pen)) + 2);
+    mask.height = std::max(1, static_cast<int>(std::lround(pixelHeight * 1.2f)));
+    mask.coverage.assign(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height), 0);
+    const float baseline = pixelHeight * _ascentFraction + pixelHeight * 0.1f;
+    const std::vector<unsigned char>& atlas = _levels[0];
+    const auto texel = [&](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= kSize || y >= kSize) return 0.0f;
+        return atlas[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)];
+    };
+    for (const auto& [codepoint, glyphPen] : pens) {
+        const Glyph& glyph = Get(codepoint);
+        if (!glyph.visible) continue;
+        const int left = static_cast<int>(std::floor(glyphPen + glyph.x0 * scale));
+        const int right = static_cast<int>(std::ceil(glyphPen + glyph.x1 * scale));
+        const int top = static_cast<int>(std::floor(baseline + glyph.y0 * scale));
+        const int bottom = static_cast<int>(std::ceil(baseline + glyph.y1 * scale));
+        const float glyphWidth = std::max(1e-3f, (glyph.x1 - glyph.x0) * scale);
+        const float glyphHeight = std::max(1e-3f, (glyph.y1 - glyph.y0) * scale);
+        for (int y = std::max(0, top); y < std::min(mask.height, bottom); ++y) {
+            for (int x = std::max(0, left); x < std::min(mask.width, right); ++x) {
+                // Where this pixel's centre falls in the glyph, then in the atlas.
+                const float fx = (x + 0.5f - (glyphPen + glyph.x0 * scale)) / glyphWidth;
+                const float fy = (y + 0.5f - (baseline + glyph.y0 * scale)) / glyphHeight;
+                if (fx < 0 || fx > 1 || fy < 0 || fy > 1) continue;
+                const float ax = (glyph.u0 + (glyph.u1 - glyph.u0) * fx) * kSize - 0.5f;
+                const float ay = (glyph.v0 + (glyph.v1 - glyph.v0) * fy) * kSize - 0.5f;
+                const int ix = static_cast<int>(std::floor(ax)), iy = static_cast<int>(std::floor(ay));
+                const float tx = ax - static_cast<float>(ix), ty = ay - static_cast<float>(iy);
+                const float value = (texel(ix, iy) * (1 - tx) + texel(ix + 1, iy) * tx) * (1 - ty) +
+                                    (texel(ix, iy + 1) * (1 - tx) + texel(ix + 1, iy + 1) * tx) * ty;
+                auto& out = mask.coverage[static_cast<std::size_t>(y * mask.width + x)];
+                out = static_cast<std::uint8_t>(std::max<float>(out, std::min(255.0f, value)));
+            }
+        }
+    }
+    return mask;
 }
 
 }  // namespace engine

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/ui/TextPainter.h"
 
 namespace engine {
 
@@ -40,6 +43,9 @@ public:
     const Glyph& Get(char32_t codepoint);
     // Horizontal advance at a font size (pixel height), from the font's metrics.
     float Advance(char32_t codepoint, float fontSize) const;
+    // One line of text drawn from the baked glyphs into a mask pixelHeight high (for signs in the
+    // world): each glyph's coverage scaled from the baked size with bilinear filtering.
+    TextPainter::Mask PaintLine(std::string_view text, float pixelHeight);
     // Distance from a line's top to its baseline, as a fraction of the font size.
     float AscentFraction() const { return _ascentFraction; }
     float BakedSize() const { return kBakeSize; }

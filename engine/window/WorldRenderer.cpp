@@ -371,7 +371,7 @@ std::vector<WaterSurface> WorldRenderer::OpaqueWaters(const Frame& frame) const 
         if (renderer->RendererKind() != Renderer::Kind::Mesh) continue;
         auto* mesh = static_cast<MeshRenderer*>(renderer);
         const Material& material = mesh->GetMaterial();
-        if (mesh->Shape() != PrimitiveShape::Plane || ProgramOf(material.ShaderName()) != 2 || material.GetColor().a < 0.999f ||
+        if (mesh->HasMesh() || mesh->Shape() != PrimitiveShape::Plane || ProgramOf(material.ShaderName()) != 2 || material.GetColor().a < 0.999f ||
             !frame.camera->SeesLayer(renderer->GetGameObject().Layer()))
             continue;
         // Only a level plane facing up, turned in quarter turns, covers exactly its rectangle.
@@ -542,6 +542,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     RenderState& state = Engine::Current().GetRender();
     struct Item {
         MeshRenderer* renderer;
+        const GeometryBuffers* geometry;
         Matrix4 model;
         float distance;
         bool transparent;
@@ -565,7 +566,8 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         const Matrix4 model = transform.LocalToWorldMatrix();
         const Vector3 centre(model[3]);
         const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-        const float radius = _shapes[static_cast<std::size_t>(mesh->Shape())].boundsRadius * scale;
+        const GeometryBuffers& geometry = GeometryOf(*mesh);
+        const float radius = geometry.boundsRadius * scale;
         if (!frame.Sees(centre, radius)) {
             ++_stats.culled;
             continue;
@@ -577,14 +579,14 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         const GLuint glTexture = _textures.Sampled(texture);
         int program = ProgramOf(mesh->GetMaterial().ShaderName()) * 2;
         if (glTexture != _textures.White() && BuildMeshProgram(program + 1)) ++program;
-        items.push_back({mesh, model, distance, mesh->GetMaterial().GetColor().a < 0.999f, program, glTexture});
+        items.push_back({mesh, &geometry, model, distance, mesh->GetMaterial().GetColor().a < 0.999f, program, glTexture});
     }
     // Opaque by shape and texture so state changes stay few; transparent ones far to near.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.transparent) return a.distance > b.distance;
         if (a.program != b.program) return a.program < b.program;
-        if (a.renderer->Shape() != b.renderer->Shape()) return a.renderer->Shape() < b.renderer->Shape();
+        if (a.geometry->vao != b.geometry->vao) return a.geometry->vao < b.geometry->vao;
         return a.distance < b.distance;
     });
 
@@ -656,7 +658,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     glFrontFace(RenderSettings::InvertCulling() ? GL_CW : GL_CCW);
     glActiveTexture(GL_TEXTURE0);
 
-    int boundShape = -1;
+    GLuint boundVao = 0;
     int boundProgram = -1;
     GLuint boundTexture = ~0u;
     bool blending = false;
@@ -665,7 +667,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     auto restoreMeshState = [&] {
         glEnable(GL_CULL_FACE);
         glFrontFace(RenderSettings::InvertCulling() ? GL_CW : GL_CCW);
-        boundShape = -1;
+        boundVao = 0;
         boundProgram = -1;
         boundTexture = ~0u;
     };
@@ -693,7 +695,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         boundProgram = 0;
         const MeshUniforms& u = _mesh[0];
         glBindVertexArray(buffers.vao);
-        boundShape = -1;
+        boundVao = 0;
         glBindTexture(GL_TEXTURE_2D, _textures.White());
         boundTexture = _textures.White();
         const Material& material = terrain->GetMaterial();
@@ -736,10 +738,9 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             boundProgram = program;
         }
         const MeshUniforms& u = _mesh[static_cast<std::size_t>(program)];
-        const int shape = static_cast<int>(renderer.Shape());
-        if (shape != boundShape) {
-            glBindVertexArray(_shapes[static_cast<std::size_t>(shape)].vao);
-            boundShape = shape;
+        if (item.geometry->vao != boundVao) {
+            glBindVertexArray(item.geometry->vao);
+            boundVao = item.geometry->vao;
         }
         const GLuint glTexture = item.texture;
         if (glTexture != boundTexture) {
@@ -758,7 +759,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         const Vector2 offset = material.MainTextureOffset();
         glUniform4f(u.uvTransform, scale.x, scale.y, offset.x, offset.y);
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
-        glDrawElements(GL_TRIANGLES, _shapes[static_cast<std::size_t>(shape)].indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, item.geometry->indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.meshes;
         if (renderer.Outlined()) _outlined.push_back({&renderer, item.model});
     }
@@ -797,7 +798,7 @@ void WorldRenderer::DrawOutlines(const Frame& frame) {
         const Vector4 centre = frame.viewProjection * outlined.model * Vector4(0, 0, 0, 1);
         if (!(centre.w > 1e-4f)) continue;
         const PrimitiveShape shape = outlined.renderer->Shape();
-        const bool flat = shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad;
+        const bool flat = !outlined.renderer->HasMesh() && (shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad);
         if (flat) {
             glDisable(GL_CULL_FACE);
         } else {
@@ -808,7 +809,7 @@ void WorldRenderer::DrawOutlines(const Frame& frame) {
         const Color c = outlined.renderer->OutlineColor();
         glUniform4f(color, c.r, c.g, c.b, 1);
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(outlined.model));
-        const ShapeBuffers& buffers = _shapes[static_cast<std::size_t>(shape)];
+        const GeometryBuffers& buffers = GeometryOf(*outlined.renderer);
         glBindVertexArray(buffers.vao);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.outlines;

@@ -9,6 +9,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/GpuMeshes.h"
 #include "engine/window/GpuTextures.h"
 #include "engine/window/TerrainUnderWater.h"
 
@@ -56,11 +57,7 @@ public:
     void SetLayers(unsigned layers) { _layers = layers; }
 
 private:
-    struct ShapeBuffers {
-        GLuint vao = 0, vbo = 0, ibo = 0;
-        GLsizei indexCount = 0;
-        float boundsRadius = 0;
-    };
+    using ShapeBuffers = GeometryBuffers;
     struct MeshUniforms {
         GLint model, viewProjection, view, normalMatrix, uvTransform, color, texture, lightDirection, lightColor,
             ambientSky, ambientEquator, ambientGround, fogColor, fog, cameraPosition, oceanReflection,
@@ -93,6 +90,8 @@ private:
     void ForgetUnseenTerrains();
 
     void BuildShapes();
+    // What a mesh renderer draws: its mesh from data when it names one that loaded, else its shape.
+    const GeometryBuffers& GeometryOf(const MeshRenderer& renderer);
     void DrawSky(const Frame& frame);
     void DrawMeshes(Frame& frame);
     void DrawOutlines(const Frame& frame);
@@ -103,6 +102,7 @@ private:
     GpuTextures& _textures;
     bool _ready = false;
     std::array<ShapeBuffers, 6> _shapes{};
+    GpuMeshes _gpuMeshes;
     // Lit, unlit and water, each untextured then textured: mode * 2 + textured.
     static constexpr std::size_t kMeshPrograms = 6;
     bool BuildMeshProgram(int program);  // false when it does not build (logged once)

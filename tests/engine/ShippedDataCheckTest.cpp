@@ -73,6 +73,8 @@ TEST(ShippedDataCheck, NamesEveryBrokenFileAndThePlaceInIt) {
     rod["layers"][0]["states"][0]["speed"] = 1e30;
     data.Write("animators/FPRod.json", rod.dump());
     std::filesystem::remove(data.Root() / "animators/CastButton.json");
+    std::filesystem::create_directories(data.Root() / "meshes/props");
+    data.Write("meshes/props/Stray.json", R"({"vertices": [[0, 0, 0, 0, 1, 0, 1, 1, 1]], "triangles": [0, 0, 9]})");
     TestEngine::Options options;
     options.dataRoot = data.Root();
     TestEngine engine(options);
@@ -83,6 +85,8 @@ TEST(ShippedDataCheck, NamesEveryBrokenFileAndThePlaceInIt) {
     EXPECT_TRUE(AnyHolds(problems, {"Dot.json", "/object/layer"})) << all;
     EXPECT_TRUE(AnyHolds(problems, {"Icons.json", "/sprites/0/rect"})) << all;
     EXPECT_TRUE(AnyHolds(problems, {"FPRod.json", "/layers/0/states/0/speed"})) << all;
+    EXPECT_TRUE(AnyHolds(problems, {"Mesh props/Stray not loaded", "Stray.json", "/triangles/2", "vertex index 9"}))
+        << "a mesh no template names yet is read too: " << all;
     EXPECT_TRUE(AnyHolds(problems, {"FishingInit.json", "CastButton.json", "file not found"}))
         << "a view whose animator file is gone is named with the file it needs: " << all;
 }

@@ -72,3 +72,25 @@ TEST(WindowGlyphAtlas, ADamagedFontIsRefusedWithALineAndTheNextFontServes) {
     EXPECT_TRUE(log.Contains("lies outside the file"));
     EXPECT_EQ(loaded, std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
 }
+
+// A sign's line drawn from the baked glyphs: ink within the line's box, wider for more text,
+// in every script the texts use.
+TEST(WindowGlyphAtlas, PaintsALineOfTextFromTheBakedGlyphs) {
+    GlyphAtlas atlas;
+    ASSERT_TRUE(atlas.Load(FG_DATA_DIR));
+    for (const char* text : {"Sandy Beach", "Песчаный пляж", "Βράχια", "모래 해변"}) {
+        SCOPED_TRACE(text);
+        const TextPainter::Mask mask = atlas.PaintLine(text, 60);
+        ASSERT_EQ(mask.coverage.size(), static_cast<std::size_t>(mask.width * mask.height));
+        int ink = 0, top = mask.height, bottom = 0;
+        for (int y = 0; y < mask.height; ++y)
+            for (int x = 0; x < mask.width; ++x)
+                if (mask.At(x, y) > 128) ++ink, top = std::min(top, y), bottom = std::max(bottom, y);
+        EXPECT_GT(ink, 400);
+        EXPECT_GT(bottom - top, 30) << "glyphs about the size asked for";
+        EXPECT_LT(bottom - top, 72);
+    }
+    EXPECT_GT(atlas.PaintLine("Sandy Beach", 60).width, atlas.PaintLine("Sandy", 60).width + 100);
+    // Twice the size: about twice as wide.
+    EXPECT_NEAR(atlas.PaintLine("Rocks", 80).width, 2 * atlas.PaintLine("Rocks", 40).width, 6);
+}

@@ -31,6 +31,9 @@ TestEngine::TestEngine(Options options) : _dataDir(MakeTemporaryFolder()) {
     engineOptions.clock = _clock;
     engineOptions.developmentBuild = options.developmentBuild;
     engineOptions.language = options.language;
+    engineOptions.headless = options.headless;
+    engineOptions.screenWidth = options.screenWidth;
+    engineOptions.screenHeight = options.screenHeight;
     _engine = std::make_unique<engine::Engine>(engineOptions);
 }
 

@@ -16,6 +16,10 @@ public:
         bool developmentBuild = false;
         std::string language = "English";
         std::filesystem::path dataRoot;  // empty: the shipped data
+        // A test that opens the game's window (offscreen) runs the engine with it, at this size.
+        bool headless = true;
+        int screenWidth = 1920;
+        int screenHeight = 1080;
     };
     TestEngine();
     explicit TestEngine(Options options);

@@ -1,0 +1,240 @@
+#!/usr/bin/python3
+# Draws the on-screen controls in one style into data/sprites/Fishing.png and its sheet
+# Fishing.json: the round badge every button sits on, the cast, exit and pull glyphs, the
+# joystick's ring and knob, the booster's highlight ring and the small count dot.
+# One palette and one outline weight for all of them, so the controls read as one set.
+# The output is byte-for-byte the same on every run.
+#
+#   /usr/bin/python3 scripts/draw-hud-icons.py [output-folder]   (default: data/ of the repository)
+#
+# Needs python3-cairo (scripts/install-deps.sh).
+import importlib.util, math, pathlib, sys
+
+import cairo
+
+HERE = pathlib.Path(__file__).resolve().parent
+# The PNG writer is the item icons' own.
+_spec = importlib.util.spec_from_file_location("item_icons", HERE / "draw-item-icons.py")
+item_icons = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(item_icons)
+rgb = item_icons.rgb
+
+# The palette and the line weights every control shares.
+INK = rgb("#0c1a28")        # the outline round every shape
+SEA = rgb("#1d3b57")        # the badge's face
+SEA_LIGHT = rgb("#2f5d86")  # the badge's lit top
+RIM = rgb("#f3ead2")        # the badge's rim and the glyphs
+GLYPH = rgb("#fbf6e9")
+DIM = rgb("#8797ab")        # a glyph that is not ready yet
+ACCENT = rgb("#f29a2e")     # warm parts: the reel, the highlight
+RED = rgb("#e5483a")
+OUTLINE = 3.0               # the outline's width at 128 px
+RIM_WIDTH = 6.0
+
+
+def inked(cr, fill, width=OUTLINE):
+    """Fills the current path over a dark outline of the shared weight."""
+    cr.set_source_rgb(*INK)
+    cr.set_line_width(width * 2)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    cr.stroke_preserve()
+    cr.set_source_rgb(*fill)
+    cr.fill()
+
+
+def inked_line(cr, points, colour, width):
+    """A rounded stroke with the shared outline round it."""
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    for w, c in ((width + 2 * OUTLINE, INK), (width, colour)):
+        cr.move_to(*points[0])
+        for p in points[1:]:
+            cr.line_to(*p)
+        cr.set_source_rgb(*c)
+        cr.set_line_width(w)
+        cr.stroke()
+
+
+def badge(cr, size, face=SEA, lit=SEA_LIGHT, alpha=0.92):
+    """The round badge: a dark outline, a cream rim, a face lit from above."""
+    c, r = size / 2, size / 2 - 2
+    cr.arc(c, c, r, 0, 2 * math.pi)
+    cr.set_source_rgba(*INK, alpha)
+    cr.fill()
+    cr.arc(c, c, r - OUTLINE, 0, 2 * math.pi)
+    cr.set_source_rgba(*RIM, 1)
+    cr.fill()
+    g = cairo.LinearGradient(0, c - r, 0, c + r)
+    g.add_color_stop_rgba(0, *lit, alpha)
+    g.add_color_stop_rgba(1, *face, alpha)
+    cr.arc(c, c, r - OUTLINE - RIM_WIDTH, 0, 2 * math.pi)
+    cr.set_source(g)
+    cr.fill()
+
+
+def draw_badge(cr):
+    badge(cr, 128)
+
+
+def cast_glyph(cr, rod, line, float_top, float_bottom):
+    # The rod from the bottom left, its reel, the line hanging to a float.
+    inked_line(cr, [(26, 106), (84, 22)], rod, 7)
+    cr.arc(36, 90, 9, 0, 2 * math.pi)
+    inked(cr, rod)
+    cr.arc(36, 90, 3, 0, 2 * math.pi)
+    cr.set_source_rgb(*INK)
+    cr.fill()
+    pts = [(84, 22)] + [(84 + 14 * math.sin(i / 12 * math.pi / 2), 22 + i * 4.6) for i in range(1, 13)]
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.move_to(*pts[0])
+    for p in pts[1:]:
+        cr.line_to(*p)
+    cr.set_source_rgb(*line)
+    cr.set_line_width(2.5)
+    cr.stroke()
+    fx, fy, fr = 98, 86, 12
+    cr.arc(fx, fy, fr, 0, 2 * math.pi)
+    inked(cr, float_bottom)
+    cr.arc(fx, fy, fr, math.pi, 2 * math.pi)
+    cr.close_path()
+    cr.set_source_rgb(*float_top)
+    cr.fill()
+    cr.arc(fx, fy, fr, 0, 2 * math.pi)
+    cr.set_source_rgb(*INK)
+    cr.set_line_width(OUTLINE)
+    cr.stroke()
+    inked_line(cr, [(fx, fy - fr - 2), (fx, fy - fr - 8)], float_top, 3)
+
+
+def draw_cast(cr):
+    cast_glyph(cr, GLYPH, GLYPH, RED, GLYPH)
+
+
+def draw_cast_wait(cr):
+    cast_glyph(cr, DIM, DIM, rgb("#9a7e7a"), DIM)
+
+
+def draw_exit(cr):
+    # A cross of two rounded bars: leave the minigame.
+    inked_line(cr, [(38, 38), (90, 90)], GLYPH, 14)
+    inked_line(cr, [(90, 38), (38, 90)], GLYPH, 14)
+
+
+def draw_pull(cr):
+    # The reel's crank on its badge, turned as the player pulls: a warm wheel with spokes
+    # and a knob near the rim, so its turning shows.
+    badge(cr, 128)
+    c = 64
+    cr.arc(c, c, 38, 0, 2 * math.pi)
+    inked(cr, ACCENT)
+    cr.arc(c, c, 27, 0, 2 * math.pi)
+    cr.set_source_rgb(*rgb("#c46a16"))
+    cr.fill()
+    for i in range(3):
+        a = -math.pi / 2 + i * 2 * math.pi / 3
+        inked_line(cr, [(c, c), (c + 30 * math.cos(a), c + 30 * math.sin(a))], ACCENT, 6)
+    cr.arc(c, c, 8, 0, 2 * math.pi)
+    inked(cr, GLYPH)
+    cr.arc(c, c - 28, 10, 0, 2 * math.pi)
+    inked(cr, GLYPH)
+
+
+def draw_joystick_ring(cr):
+    # The pad: a see-through disc, a cream rim and a chevron for each way to walk.
+    c, r = 128, 124
+    cr.arc(c, c, r, 0, 2 * math.pi)
+    cr.set_source_rgba(*INK, 0.55)
+    cr.fill()
+    cr.arc(c, c, r - OUTLINE * 2, 0, 2 * math.pi)
+    cr.set_source_rgba(*SEA, 0.45)
+    cr.fill()
+    cr.arc(c, c, r - OUTLINE * 2 - RIM_WIDTH / 2, 0, 2 * math.pi)
+    cr.set_source_rgba(*RIM, 0.95)
+    cr.set_line_width(RIM_WIDTH)
+    cr.stroke()
+    for i in range(4):
+        a = i * math.pi / 2
+        tip = (c + 104 * math.cos(a), c + 104 * math.sin(a))
+        side = a + math.pi / 2
+        back = (c + 88 * math.cos(a), c + 88 * math.sin(a))
+        left = (back[0] + 12 * math.cos(side), back[1] + 12 * math.sin(side))
+        right = (back[0] - 12 * math.cos(side), back[1] - 12 * math.sin(side))
+        inked_line(cr, [left, tip, right], RIM, 5)
+
+
+def draw_joystick_knob(cr):
+    # The knob under the thumb: cream, lit from above, with the shared outline.
+    c, r = 64, 60
+    cr.arc(c, c, r, 0, 2 * math.pi)
+    cr.set_source_rgb(*INK)
+    cr.fill()
+    g = cairo.RadialGradient(c - 14, c - 18, 6, c, c, r)
+    g.add_color_stop_rgb(0, 1, 1, 1)
+    g.add_color_stop_rgb(1, *rgb("#cfc3a6"))
+    cr.arc(c, c, r - OUTLINE, 0, 2 * math.pi)
+    cr.set_source(g)
+    cr.fill()
+    cr.arc(c, c, r * 0.55, 0, 2 * math.pi)
+    cr.set_source_rgba(*INK, 0.25)
+    cr.set_line_width(OUTLINE)
+    cr.stroke()
+
+
+def draw_highlight(cr):
+    # A warm glowing ring round a button that wants pressing.
+    c = 64
+    g = cairo.RadialGradient(c, c, 40, c, c, 64)
+    g.add_color_stop_rgba(0, *ACCENT, 0)
+    g.add_color_stop_rgba(0.55, *rgb("#ffd25a"), 0.95)
+    g.add_color_stop_rgba(1, *ACCENT, 0)
+    cr.arc(c, c, 64, 0, 2 * math.pi)
+    cr.set_source(g)
+    cr.fill()
+
+
+def draw_dot(cr):
+    # The small round badge a count sits on.
+    badge(cr, 64, face=INK, lit=SEA, alpha=1)
+
+
+# name, cell size, drawing
+SPRITES = [
+    ("badge", 128, draw_badge),
+    ("cast", 128, draw_cast),
+    ("cast_wait", 128, draw_cast_wait),
+    ("exit", 128, draw_exit),
+    ("pull", 128, draw_pull),
+    ("joystick_knob", 128, draw_joystick_knob),
+    ("highlight", 128, draw_highlight),
+    ("dot", 64, draw_dot),
+    ("joystick_ring", 256, draw_joystick_ring),
+]
+
+
+def main():
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else HERE.parent / "data"
+    # Small cells in a row along the top, the ring below them.
+    width, height = 640, 384
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
+    sprites, x, y, row_height = [], 0, 0, 0
+    for name, size, draw in SPRITES:
+        if x + size > width:
+            x, y, row_height = 0, y + row_height, 0
+        cr = cairo.Context(surface)
+        cr.rectangle(x, y, size, size)
+        cr.clip()
+        cr.translate(x, y)
+        draw(cr)
+        sprites.append((name, x, y, size))
+        x, row_height = x + size, max(row_height, size)
+    surface.flush()
+    (out / "sprites").mkdir(parents=True, exist_ok=True)
+    (out / "sprites" / "Fishing.png").write_bytes(
+        item_icons.png_bytes(width, height, item_icons.straight_rgba(surface)))
+    lines = ",\n".join('    { "name": "%s", "rect": [%d, %d, %d, %d] }' % (n, x, y, s, s) for n, x, y, s in sprites)
+    (out / "sprites" / "Fishing.json").write_text(
+        '{\n  "texture": "sprites/Fishing.png",\n  "sprites": [\n' + lines + "\n  ]\n}\n")
+
+
+if __name__ == "__main__":
+    main()
