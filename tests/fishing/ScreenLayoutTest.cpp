@@ -105,6 +105,23 @@ std::vector<Moment> Moments() {
         {"the journal", {{ViewConfigID::FishJournalConfig, nullptr}}},
         {"a zone for sale", {{ViewConfigID::ZoneUnlockConfig, std::make_shared<ZoneUnlockViewData>(ZoneID::Boat, price)}}},
         {"a lootbox", {{ViewConfigID::LootBoxConfig, std::make_shared<LootBoxViewControllerData>(RewardList{}, TierType::tier1)}}},
+        {"walking with the coin and pearl counters",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::FishingInit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::CoinsInfo, nullptr},
+          {ViewConfigID::PearlsConfig, nullptr}}},
+        {"a tension pull with the counters",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::FishingPulling, nullptr},
+          {ViewConfigID::FishHealth, nullptr},
+          {ViewConfigID::MiniGameExit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::CoinsInfo, nullptr},
+          {ViewConfigID::PearlsConfig, nullptr}}},
     };
 }
 
