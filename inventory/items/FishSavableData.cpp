@@ -51,6 +51,13 @@ int FishSavableData::Reward() const {
     return fish ? Stars() * fish->RewardForStar() : 0;
 }
 
+int FishSavableData::RewardOf(const InventoryItem& item) {
+    const auto fish = item.GetItemData<FishItemData>();
+    if (!fish) return 0;
+    return StarsFor(item.GetPropertyValue<float>(WeightProperty), fish->MinWeight(), fish->MaxWeight()) *
+           fish->RewardForStar();
+}
+
 int FishSavableData::TryAgainCoinsCost() const {
     const auto fish = Fish();
     if (!fish) return 0;

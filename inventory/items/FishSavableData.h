@@ -28,6 +28,9 @@ public:
     int TryAgainPearlsCost() const;
 
     static int StarsFor(float weight, float minWeight, float maxWeight);
+    // The sale price of an item without touching it (a wrapper adds a missing "Weight"):
+    // 0 for an item that is no fish.
+    static int RewardOf(const InventoryItem& item);
 
 private:
     std::shared_ptr<const FishItemData> Fish() const { return _inventoryItem->GetItemData<FishItemData>(); }

@@ -1,30 +1,35 @@
 #pragma once
-// The entry point of purchases by identifier: real-money pearl packs and advert rewards.
-// A request is announced with its callback; the store and the adverts answer it.
-#include <functional>
-
-#include "core/helpers/EnumJson.h"
+// The entry point of purchases by identifier. Every request is announced on OnPurchase (the
+// store and the adverts listen for the ids they serve); when a purchaser for the id sits beside
+// the model (a component on its object or below it), it runs: the caller's callback hears the
+// answer first, then OnPurchaseSuccessfully or OnPurchaseUnsuccessfully, then IsPurchasing
+// turns false.
+#include "services/purchases/PurchaserBase.h"
 
 namespace game {
 
-#define FG_PURCHASE_ID(X)                                                                                      \
-    X(None, 0) X(HardCurrencyPackTier01, 1) X(HardCurrencyPackTier02, 2) X(HardCurrencyPackTier03, 3)         \
-    X(HardCurrencyPackTier04, 4) X(BaitInventorySlot, 5) X(FishInventorySlot, 6) X(TaskReroll, 7)            \
-    X(WatchRewardedStorePearlsPurchase, 8) X(WatchRewardedBaitsCellPurchase, 9)                               \
-    X(WatchRewardedFishCellPurchase, 10) X(WatchVideoFishFailPurchase, 11)
-GAME_ENUM(PurchaseID, int, FG_PURCHASE_ID)
-
-#define FG_PURCHASE_RESULT(X) X(Failure, 0) X(Successfully, 1)
-GAME_ENUM(PurchaseResult, int, FG_PURCHASE_RESULT)
-
-using PurchaseCallback = std::function<void(PurchaseResult)>;
-
 class PurchasesModel : public Behaviour {
 public:
-    void Purchase(PurchaseID id, PurchaseCallback callback = nullptr) { OnPurchase.Invoke(id, callback); }
+    void Purchase(PurchaseID id, PurchaseCallback callback = nullptr);
+    // The purchaser's answer; false for an id without a purchaser.
+    bool IsCanPurchase(PurchaseID id) const;
+    // The purchaser of the id, or null when there is none.
+    PurchaserBase* GetPurchaser(PurchaseID id) const;
+    // The purchaser of the id as a T, or null when there is none or it is not a T.
+    template <class T>
+    T* GetInfo(PurchaseID id) const {
+        return dynamic_cast<T*>(GetPurchaser(id));
+    }
+    // Raises the result's event, then clears IsPurchasing.
+    void PurchaseResultCallback(PurchaseID id, PurchaseResult result);
+    bool IsPurchasing() const { return _isPurchasing; }
+
     Event<PurchaseID, const PurchaseCallback&> OnPurchase;
+    Event<PurchaseID> OnPurchaseSuccessfully;
+    Event<PurchaseID> OnPurchaseUnsuccessfully;
+
+private:
+    bool _isPurchasing = false;
 };
 
 }  // namespace game
-
-GAME_ENUM_JSON(PurchaseID)

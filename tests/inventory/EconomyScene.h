@@ -1,4 +1,6 @@
 #pragma once
+#include <fstream>
+
 // A main scene of the economy alone: the storage and the Economy template the game's
 // scene places, loaded at once in the test's engine.
 #include "core/injection/ModelsSystem.h"
@@ -28,6 +30,14 @@ inline void LoadEconomyScene(const std::string& name = "EconomyScene") {
         { "template": "EconomyModels" } ] })");
     SceneManager::RegisterScene(name, std::move(scene));
     SceneManager::LoadScene(name);
+}
+
+// The record's file as it is on disk once the queued saves are written (null without a file).
+inline Json SavedRecord(const TestEngine& engine, const std::string& uuid) {
+    engine.WaitForSaves();
+    std::ifstream in(engine.DataDir() / uuid);
+    if (!in) return Json();
+    return Json::parse(in, nullptr, false);
 }
 
 template <class T>
