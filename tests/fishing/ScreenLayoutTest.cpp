@@ -115,14 +115,6 @@ std::vector<Moment> Moments() {
           {ViewConfigID::CoinsInfo, nullptr},
           {ViewConfigID::PearlsConfig, nullptr},
           {ViewConfigID::AnimatedCoinsConfig, nullptr}}},
-        {"a tension pull with the counters",
-         {{ViewConfigID::Touchpad, nullptr},
-          {ViewConfigID::FishingPulling, nullptr},
-          {ViewConfigID::FishHealth, nullptr},
-          {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::CoinsInfo, nullptr},
-          {ViewConfigID::PearlsConfig, nullptr}}},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "core/audio/AudioSystem.h"
 #include "core/controllers/ControllersSystem.h"
 #include "core/views/ViewsSystem.h"
+#include "fishing/MiniGameStateModel.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "inventory/counters/CoinsInfoView.h"
@@ -135,6 +136,22 @@ TEST(CoinsCounter, ItsVisibilityIsSettledWhenSwitchedOnAndAtEachRevivalNotAtDeat
     controllers.Deactivation(ControllerID::CoinsInfoController);
     death.Revival();
     EXPECT_FALSE(scene.Shown(ViewConfigID::CoinsInfo));
+}
+
+TEST(Counters, TheyMakeWayForTheFishingMinigameAndComeBackAfter) {
+    TestEngine engine;
+    CountersScene scene(engine);
+    auto& minigame = Find<MiniGameStateModel>();
+    minigame.SetIsMinigame(true);
+    engine.Step(1);
+    EXPECT_FALSE(scene.Shown(ViewConfigID::CoinsInfo));
+    EXPECT_FALSE(scene.Shown(ViewConfigID::PearlsConfig));
+    Find<CoinsModel>().AddCoins(5, AddCoinsType::SellFish);
+    minigame.SetIsMinigame(false);
+    engine.Step(1);
+    ASSERT_TRUE(scene.Shown(ViewConfigID::CoinsInfo));
+    ASSERT_TRUE(scene.Shown(ViewConfigID::PearlsConfig));
+    EXPECT_EQ(scene.Coins()->CoinsValue()->GetText(), std::to_string(Find<CoinsModel>().Coins()));
 }
 
 TEST(PearlsCounter, ACountChangeShowsAtOnceOnlyAGainOfAnyKindBounces) {
@@ -290,14 +307,14 @@ TEST(Counters, TheLongestAmountsFitTheirPlaceInTheSafeCornerOfEachScreen) {
                 EXPECT_LE(text->PreferredHeight(), rect.Size().y) << screen.name << " \"" << text->GetText() << "\"";
             }
         }
-        // Both counters stay in the top left corner of the safe area, clear of each other.
+        // Both counters stand one over the other at the top middle of the safe area.
         const Rect coinsRect = dynamic_cast<RectTransform&>(scene.Coins()->GetTransform()).WorldRect();
         const Rect pearlsRect = dynamic_cast<RectTransform&>(scene.Pearls()->GetTransform()).WorldRect();
+        const float middle = screen.safeArea.x + screen.safeArea.width / 2;
         for (const Rect& r : {coinsRect, pearlsRect}) {
-            EXPECT_GE(r.x, screen.safeArea.x - 0.5f) << screen.name;
+            EXPECT_NEAR(r.x + r.width / 2, middle, 0.5f) << screen.name;
             EXPECT_LE(r.YMax(), screen.safeArea.YMax() + 0.5f) << screen.name;
-            EXPECT_LT(r.XMax(), screen.safeArea.x + screen.safeArea.width / 2) << screen.name;
-            EXPECT_GT(r.y, screen.safeArea.y + screen.safeArea.height / 2) << screen.name;
+            EXPECT_GT(r.y, screen.safeArea.y + screen.safeArea.height * 0.7f) << screen.name;
         }
         EXPECT_LE(pearlsRect.YMax(), coinsRect.y) << screen.name;
     }
