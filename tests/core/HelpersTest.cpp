@@ -8,6 +8,7 @@
 #include "core/helpers/Logger.h"
 #include "core/helpers/Provider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "tests/support/TestEngine.h"
 
 namespace game {
@@ -115,6 +116,17 @@ TEST(RichText, IconsWithAndWithoutSpace) {
     EXPECT_EQ(RichTextExtensions::AddPearlsIcon("15", true), "15 <sprite=2>");
     EXPECT_EQ(RichTextExtensions::AddPearlsIcon("15", false), "15<sprite=2>");
     EXPECT_EQ(RichTextExtensions::AddCoinsIcon("3", true), "3 <sprite=0>");
+}
+
+// The icon codes draw the sprites of the shipped icon sheet they name: <sprite=N> is the Nth.
+TEST(RichText, TheCoinAndPearlCodesDrawTheCoinAndPearlIcons) {
+    TestEngine engine;
+    const SpriteSheet& icons = SpriteLibrary::Current().Load("Icons");
+    const auto indexOf = [](std::string_view code) { return std::stoi(std::string(code.substr(8, code.size() - 9))); };
+    ASSERT_NE(icons.At(indexOf(RichTextExtensions::coinIconCode)), nullptr);
+    EXPECT_EQ(icons.At(indexOf(RichTextExtensions::coinIconCode))->name, "coin");
+    ASSERT_NE(icons.At(indexOf(RichTextExtensions::pearlIconCode)), nullptr);
+    EXPECT_EQ(icons.At(indexOf(RichTextExtensions::pearlIconCode))->name, "pearl");
 }
 
 TEST(DebugUtils, PrintsCollections) {

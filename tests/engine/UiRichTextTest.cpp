@@ -102,7 +102,7 @@ TEST(UiSprites, RichTextIconsComeFromTheTextsSpriteSheet) {
     TestEngine test;
     const SpriteSheet* icons = SpriteLibrary::Current().Sheet("Icons");
     ASSERT_NE(icons, nullptr);
-    const Sprite* pearl = icons->At(1);
+    const Sprite* pearl = icons->At(2);  // the game writes the pearl as <sprite=2>
     ASSERT_NE(pearl, nullptr);
     EXPECT_EQ(pearl->name, "pearl");
     EXPECT_EQ(pearl->rect, (Rect{16, 0, 16, 16}));

@@ -16,8 +16,10 @@
 #include "fishing/GivingFishModel.h"
 #include "inventory/collectables/TakeItemView.h"
 #include "inventory/data/ItemDbModel.h"
+#include "inventory/fishinventory/InventoryViewModel.h"
 #include "inventory/items/FishSavableData.h"
 #include "inventory/lootbox/LootBoxControllerData.h"
+#include "inventory/models/InventoryModel.h"
 #include "inventory/zones/ZoneUnlockViewModel.h"
 #include "inventory/zones/ZonesModel.h"
 #include "services/localization/LocalizationModel.h"
@@ -67,6 +69,11 @@ std::vector<Moment> Moments() {
     const auto fish = AFish();
     Find<GivingFishModel>().SetFishToGive(fish, fish->GetItemData<FishItemData>());
     const int price = Find<ZonesModel>().GetZoneData(ZoneID::Boat)->coinsPrice;
+    // The fish window as a trader sees it: every cell holding a heavy fish with its price, the
+    // sell button and the pearl cell button.
+    for (const auto& cell : Find<InventoryModel>().ItemsContainer().Cells())
+        if (!cell->HasItem()) cell->SetItem(AFish());
+    Find<InventoryViewModel>().SetCanTrade(true);
     return {
         {"walking on a shore",
          {{ViewConfigID::Touchpad, nullptr},
@@ -74,7 +81,26 @@ std::vector<Moment> Moments() {
           {ViewConfigID::Dot, nullptr},
           {ViewConfigID::FishingInit, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::LureConfig, nullptr}}},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryButtonConfig, nullptr}}},
+        {"the fish window open",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::FishingInit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryButtonConfig, nullptr},
+          {ViewConfigID::Inventory, nullptr}}},
+        {"selling at the trader",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::InventoryButtonConfig, nullptr},
+          {ViewConfigID::Inventory, nullptr},
+          {ViewConfigID::SellFishConfig, nullptr}}},
         {"looking at a bait",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::Joystick, nullptr},

@@ -22,7 +22,12 @@
 #include "fishing/zones/FishingZone.h"
 #include "fishing/zones/PlayerFishingZone.h"
 #include "fishing/zones/PlayerFishingZoneModel.h"
+#include "core/views/ViewsSystem.h"
 #include "inventory/collectables/CollectableItem.h"
+#include "inventory/currency/CoinsModel.h"
+#include "inventory/fishinventory/InventoryView.h"
+#include "inventory/items/FishSavableData.h"
+#include "inventory/trade/SellFishView.h"
 #include "inventory/models/InventoryBitesModel.h"
 #include "inventory/models/InventoryModel.h"
 #include "world/player/WorldCameraModel.h"
@@ -266,4 +271,70 @@ TEST(ShoreWalkToCatch, TheCampsShoreBaitTakenThenAFishLandedWithoutLeavingTheSho
     ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240));
     engine.Step(60);
     LandAFishFromHere(engine, shore, water, "PirateCampShore");
+}
+
+// A fish landed at the camp's shore is sold at the camp fire by pointer input alone: the
+// joystick walks the player up to the fire, a drag of the view brings the fire under the centre
+// dot, the trader's bubble and the fish window come up by themselves, and a tap on the window's
+// sell button turns the fish into its coins.
+TEST(ShoreWalkToCatch, AFishLandedAtTheCampsShoreIsSoldAtTheCampFireByMouse) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    auto* shore = EventSystem::FindByPath("/World/PlayerFishingZones/PirateCampShore")->GetComponent<PlayerFishingZone>();
+    auto* water = EventSystem::FindByPath("/World/FishingZones/PirateCampWater")->GetComponent<FishingZone>();
+    ASSERT_TRUE(shore && water);
+    std::string where;
+    ASSERT_TRUE(WalkAlong(engine, {{24, 30}, {21, 30}}, where)) << where;
+    WalkUntilStopped(engine, {-1, 0});
+    ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240));
+    engine.Step(60);
+    LandAFishFromHere(engine, shore, water, "PirateCampShore");
+    ASSERT_EQ(FishInInventory(), 1);
+    const InventoryItemPtr caught = Find<InventoryModel>().ItemsContainer().FindNonEmptyCell()->Item();
+    const int price = FishSavableData::RewardOf(*caught);
+    ASSERT_GT(price, 0);
+    const int coinsBefore = Find<CoinsModel>().Coins();
+
+    // Up to the fire, facing it.
+    ASSERT_TRUE(engine.StepUntil([] { return Shown<JoystickView>() != nullptr; }, 600)) << "no joystick after the catch";
+    GameObject* fire = EventSystem::FindByPath("/World/Islands/Decoration/FirePit");
+    ASSERT_NE(fire, nullptr);
+    const Vector3 fireAt = fire->GetTransform().Position();
+    ASSERT_TRUE(WalkAlong(engine, {{24, 30}, {fireAt.x - 1.9f, fireAt.z}}, where)) << where;
+    WalkUntilStopped(engine, {1, 0});  // the fire stops the player
+    EXPECT_LT(glm::distance(Ground(PlayerPosition()), Ground(fireAt)), 2.0f) << "the fire pit is solid";
+
+    // The view dragged until the fire sits under the centre dot.
+    Camera& eye = *Find<WorldCameraModel>().WorldCamera();
+    const Vector2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    const Vector2 dragFrom{Screen::Width() * 0.6f, Screen::Height() * 0.45f};
+    auto offCentre = [&] {
+        const Vector3 onScreen = eye.WorldToScreenPoint(fireAt + Vector3{0, 0.3f, 0});
+        return onScreen.z > 0 ? Vector2{onScreen.x, onScreen.y} - centre : Vector2{Screen::Width() * 0.5f, 0};
+    };
+    auto& views = Find<ViewsSystem>();
+    Vector2 way{1, 1};
+    for (int drag = 0; drag < 200 && !views.IsShow(ViewConfigID::SellFishConfig); ++drag) {
+        const Vector2 before = offCentre();
+        Vector2 step = before * way * 0.3f;
+        if (glm::length(step) > 60) step = glm::normalize(step) * 60.0f;
+        EventSystem::Down(dragFrom);
+        EventSystem::Move(dragFrom + step);
+        engine.Step(1);
+        EventSystem::Up(dragFrom + step);
+        engine.Step(3);
+        const Vector2 after = offCentre();
+        if (std::abs(after.x) > std::abs(before.x) + 1) way.x = -way.x;
+        if (std::abs(after.y) > std::abs(before.y) + 1) way.y = -way.y;
+    }
+    ASSERT_TRUE(views.IsShow(ViewConfigID::SellFishConfig)) << "the trader's bubble never came up";
+    EXPECT_EQ(Shown<SellFishView>()->CoinsText()->GetText(), std::to_string(price));
+    ASSERT_TRUE(engine.StepUntil([&] { return views.IsShow(ViewConfigID::Inventory); }, 30)) << "no fish window";
+    engine.Step(30);  // slid in, its buttons shown
+    InventoryView* window = Shown<InventoryView>();
+    ASSERT_NE(window, nullptr);
+    TapChild(*window, "Buttons/Sell");
+    EXPECT_EQ(FishInInventory(), 0);
+    EXPECT_EQ(Find<CoinsModel>().Coins(), coinsBefore + price);
+    EXPECT_EQ(Shown<SellFishView>()->CoinsText()->GetText(), "0");
 }
