@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -28,9 +29,12 @@ Vector2 AnimatedCoinsViewController::EndPosition() {
         coinsInfoView.Reset();
     if (!coinsInfoView && !shown.empty())
         if (auto* counter = dynamic_cast<CoinsInfoView*>(shown.front())) coinsInfoView.Reset(counter);
-    const CoinsInfoView* counter = coinsInfoView.Get();
-    const Transform* target = counter ? counter->CoinTransform() : nullptr;
+    CoinsInfoView* counter = coinsInfoView.Get();
+    Transform* target = counter ? counter->CoinTransform() : nullptr;
     if (!target) return {0, 0};
+    // The canvas lays its elements out lazily: bring the coin's place up to date first, or a
+    // counter nothing has measured yet reads as the middle of the screen.
+    if (auto* rect = target->As<RectTransform>()) rect->GetWorldCorners();
     const Vector3 position = target->Position();
     return {position.x, position.y};
 }

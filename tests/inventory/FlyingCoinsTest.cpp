@@ -7,6 +7,8 @@
 #include "core/controllers/ControllersSystem.h"
 #include "core/views/ViewsStateModel.h"
 #include "core/views/ViewsSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "inventory/counters/AnimatedCoinsView.h"
 #include "inventory/counters/AnimatedCoinsViewController.h"
 #include "inventory/counters/CoinsInfoView.h"
@@ -67,9 +69,9 @@ struct FlyingCoinsScene {
         view = playertest::Shown<AnimatedCoinsView>();
         counter = playertest::Shown<CoinsInfoView>();
     }
+    // The middle of the counter's coin as the screen shows it.
     static Vector2 CounterCoin(const CoinsInfoView& counter) {
-        const Vector3 p = counter.CoinTransform()->Position();
-        return {p.x, p.y};
+        return dynamic_cast<RectTransform&>(*counter.CoinTransform()).WorldRect().Center();
     }
     AnimatedCoinsView* view = nullptr;
     CoinsInfoView* counter = nullptr;
@@ -89,8 +91,7 @@ TEST(FlyingCoins, CoinsLeaveFromTheStartAndBendTowardTheCounter) {
     ASSERT_EQ(scene.view->CoinTransforms().size(), 10u);
     const Vector2 start{300, 200};
     const Vector2 end = FlyingCoinsScene::CounterCoin(*scene.counter);
-    ASSERT_GT(end.x, 600);  // the counter sits in the top corner, far from the start
-    ASSERT_GT(end.y, 500);
+    ASSERT_GT(end.y, 900);  // the counter sits at the top, far from the start
     EXPECT_FALSE(CoinsWatch(*scene.view).AnyFlying());
 
     Find<AnimatedCoinsModel>().PlayCoinsAnimation(65, start);
@@ -231,5 +232,30 @@ TEST(FlyingCoins, TenAtMostAndNoMoreThanTheViewHasSprites) {
             EXPECT_NEAR(watch.Where(index).x, 0, 0.5f) << name << ", coin " << index;
             EXPECT_NEAR(watch.Where(index).y, 0, 0.5f) << name << ", coin " << index;
         }
+    }
+}
+
+TEST(FlyingCoins, CoinsFindTheCounterWhereTheScreenShowsItFromTheStartAndAfterTheScreenChanged) {
+    TestEngine engine;
+    FlyingCoinsScene scene(engine);
+    {
+        // The first request of the game, before anything asked where the counter is.
+        Find<AnimatedCoinsModel>().PlayCoinsAnimation(1, Vector2{10, 10});
+        CoinsWatch watch(*scene.view);
+        watch.Run(engine, 70);
+        const Vector2 coin = FlyingCoinsScene::CounterCoin(*scene.counter);
+        EXPECT_NEAR(watch.Where(0).x, coin.x, 0.5f) << "at the start";
+        EXPECT_NEAR(watch.Where(0).y, coin.y, 0.5f) << "at the start";
+    }
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}}) {
+        Screen::SetResolution(width, height);
+        engine.Step(2);
+        // Nothing has asked where the counter is since the screen changed.
+        Find<AnimatedCoinsModel>().PlayCoinsAnimation(1, Vector2{10, 10});
+        CoinsWatch watch(*scene.view);
+        watch.Run(engine, 70);
+        const Vector2 coin = FlyingCoinsScene::CounterCoin(*scene.counter);
+        EXPECT_NEAR(watch.Where(0).x, coin.x, 0.5f) << width << "x" << height;
+        EXPECT_NEAR(watch.Where(0).y, coin.y, 0.5f) << width << "x" << height;
     }
 }
