@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -23,6 +24,9 @@ Routine AnimatedCoinsView::CoinsRoutine(int count, Vector2 start, Vector2 end) {
 
 void AnimatedCoinsView::StartCoinAnimatoin(Transform& coin, Vector2 start, Vector2 end) {
     coin.GetGameObject().SetActive(true);
+    // Bring the canvas layout of the coin and the layers above it up to date first: a move of
+    // an element the canvas has not placed yet would be undone by its first placement.
+    if (auto* rect = coin.As<RectTransform>()) rect->GetWorldCorners();
     coin.SetPosition(Vector3{start.x, start.y, GetTransform().Position().z});
     coin.SetLocalScale(startScale);
     coin.SetRotation(Quaternion{1, 0, 0, 0});

@@ -54,9 +54,9 @@ struct CoinsWatch {
             if (coin.Get() && coin.Get()->GetGameObject().ActiveSelf()) return true;
         return false;
     }
+    // Where a sprite shows on the screen: the middle of its rectangle.
     Vector2 Where(int index) const {
-        const Vector3 p = view.CoinTransforms()[static_cast<std::size_t>(index)].Get()->Position();
-        return {p.x, p.y};
+        return dynamic_cast<RectTransform&>(*view.CoinTransforms()[static_cast<std::size_t>(index)].Get()).WorldRect().Center();
     }
 
     AnimatedCoinsView& view;
@@ -239,9 +239,11 @@ TEST(FlyingCoins, CoinsFindTheCounterWhereTheScreenShowsItFromTheStartAndAfterTh
     TestEngine engine;
     FlyingCoinsScene scene(engine);
     {
-        // The first request of the game, before anything asked where the counter is.
+        // The first request of the game, before anything measured the counter or the coins.
         Find<AnimatedCoinsModel>().PlayCoinsAnimation(1, Vector2{10, 10});
         CoinsWatch watch(*scene.view);
+        EXPECT_NEAR(watch.Where(0).x, 10, 0.5f) << "leaving at the start";
+        EXPECT_NEAR(watch.Where(0).y, 10, 0.5f) << "leaving at the start";
         watch.Run(engine, 70);
         const Vector2 coin = FlyingCoinsScene::CounterCoin(*scene.counter);
         EXPECT_NEAR(watch.Where(0).x, coin.x, 0.5f) << "at the start";
