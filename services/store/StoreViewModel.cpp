@@ -1,5 +1,6 @@
 #include "services/store/StoreViewModel.h"
 
+#include "core/helpers/Logger.h"
 #include "core/injection/ModelsSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "services/store/MonetizationModel.h"
@@ -7,6 +8,10 @@
 namespace game {
 
 void StoreViewModel::SetShow(bool value) {
+    if (_showBlocked) {
+        Logger::Log(std::string_view("Show store is blocked"));
+        return;
+    }
     if (value) {
         ModelsSystem* models = ModelsSystem::Instance();
         const MonetizationModel* monetization = models ? models->Get<MonetizationModel>() : nullptr;
@@ -14,6 +19,11 @@ void StoreViewModel::SetShow(bool value) {
     }
     _show = value;
     OnSetShowChanged.Invoke();
+}
+
+void StoreViewModel::SetShowBlock(bool value) {
+    _showBlocked = value;
+    OnSetShowBlockChanged.Invoke();
 }
 
 }  // namespace game

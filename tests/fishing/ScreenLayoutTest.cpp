@@ -176,6 +176,16 @@ std::vector<Moment> Moments() {
           {ViewConfigID::BoostersConfig, nullptr},
           {ViewConfigID::LureConfig, nullptr},
           {ViewConfigID::InventoryBites, nullptr}}},
+        {"walking with the coin and pearl counters",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::Joystick, nullptr},
+          {ViewConfigID::Dot, nullptr},
+          {ViewConfigID::FishingInit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::CoinsInfo, nullptr},
+          {ViewConfigID::PearlsConfig, nullptr},
+          {ViewConfigID::AnimatedCoinsConfig, nullptr}}},
     };
 }
 
