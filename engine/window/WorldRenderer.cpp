@@ -31,6 +31,11 @@ const char* kMeshVertex = R"(
 #else
 #define VERTEX_COLOUR 0
 #endif
+#if TEXTURED == 0 && MODE == 2
+#define FOLDED_WATER 1
+#else
+#define FOLDED_WATER 0
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -46,12 +51,21 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 uniform vec4 uFog;  // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
-#if VERTEX_COLOUR
+#if VERTEX_COLOUR || FOLDED_WATER
 uniform vec4 uColor;
 uniform vec4 uFogColor;
+#endif
+#if VERTEX_COLOUR
 uniform vec4 uTerrainMultiplier;
 uniform vec4 uTerrainAddition;
 out vec3 vColor;
+#elif FOLDED_WATER
+// An untextured sea's colour is base + reflection * how much sky it shows + highlight * shimmer,
+// fog included: everything but the ripples is worked out here.
+uniform vec4 uOceanReflection;
+out vec3 vWaterBase;
+out vec3 vWaterReflection;
+out vec3 vWaterHighlight;
 #else
 out vec2 vUv;
 out float vFogKeep;
@@ -62,13 +76,15 @@ out vec3 vLight;
 #if MODE == 2
 out vec2 vRipplePhase;
 out float vFresnel;
+#if !FOLDED_WATER
 out float vHighlight;
+#endif
 uniform vec3 uCameraPosition;
 uniform float uTime;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-#if !VERTEX_COLOUR
+#if !VERTEX_COLOUR && !FOLDED_WATER
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
     float depth = -(uView * world).z;
@@ -91,7 +107,7 @@ void main() {
     vec3 rgb = uColor.rgb;
 #endif
     vColor = mix(uFogColor.rgb, rgb, keep);
-#else
+#elif !FOLDED_WATER
     vFogKeep = keep;
 #if MODE == 0
     vLight = light;
@@ -104,7 +120,14 @@ void main() {
     vFresnel = facing * facing * facing;
     float highlight = max(dot(n, normalize(toCamera - uLightDirection)), 0.0);
     highlight *= highlight; highlight *= highlight; highlight *= highlight; highlight *= highlight;
+#if FOLDED_WATER
+    vec3 lit = uAmbientSky + uLightColor * max(-uLightDirection.y, 0.0);
+    vWaterBase = mix(uFogColor.rgb, uColor.rgb * lit, keep);
+    vWaterReflection = keep * lit * (uOceanReflection.rgb - uColor.rgb);
+    vWaterHighlight = keep * 0.5 * highlight * uLightColor;
+#else
     vHighlight = highlight;
+#endif
     vRipplePhase = vec2(world.x * 0.8 + world.z * 0.3 + uTime * 1.3, world.z * 0.7 - world.x * 0.2 + uTime * 1.1);
 #endif
     gl_Position = uViewProjection * world;
@@ -117,8 +140,17 @@ const char* kMeshFragment = R"(
 #else
 #define VERTEX_COLOUR 0
 #endif
+#if TEXTURED == 0 && MODE == 2
+#define FOLDED_WATER 1
+#else
+#define FOLDED_WATER 0
+#endif
 #if VERTEX_COLOUR
 in vec3 vColor;
+#elif FOLDED_WATER
+in vec3 vWaterBase;
+in vec3 vWaterReflection;
+in vec3 vWaterHighlight;
 #else
 in vec2 vUv;
 in float vFogKeep;
@@ -129,7 +161,9 @@ in vec3 vLight;
 #if MODE == 2
 in vec2 vRipplePhase;
 in float vFresnel;
+#if !FOLDED_WATER
 in float vHighlight;
+#endif
 #endif
 out vec4 fragColor;
 uniform vec4 uColor;
@@ -153,6 +187,12 @@ vec2 Wave(vec2 phase) {
 void main() {
 #if VERTEX_COLOUR
     fragColor = vec4(vColor, uColor.a);
+#elif FOLDED_WATER
+    // Two moving ripples: where they tilt the surface away the sky shows more.
+    vec2 ripple = Wave(vRipplePhase);
+    float shimmer = 0.5 + 0.25 * (ripple.x + ripple.y);
+    vec3 rgb = vWaterBase + vWaterReflection * clamp(vFresnel * (0.6 + shimmer), 0.0, 1.0) + vWaterHighlight * shimmer;
+    fragColor = vec4(rgb, uColor.a);
 #else
     // Sampling costs a software renderer dearly: untextured surfaces have their own
     // program without it (a branch on a uniform still pays for the sample).
