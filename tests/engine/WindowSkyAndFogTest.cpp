@@ -1,6 +1,6 @@
 // What the window draws around the world: the sky's gradient wherever nothing stands (the
 // ground colour far below the horizon), and fog that takes surfaces to its colour with
-// distance, lit or unlit.
+// distance, lit or unlit, and a sea that shows its own colour close by and the sky edge-on.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,4 +142,36 @@ TEST_F(WindowSkyAndFog, FogTakesLitAndUnlitSurfacesToItsColourWithDistance) {
             << cases[i].shader << " at " << cases[i].distance << " m: seen " << seen[0] << " " << seen[1] << " " << seen[2]
             << ", expected " << expected[i].second[0] << " " << expected[i].second[1] << " " << expected[i].second[2];
     }
+}
+
+TEST_F(WindowSkyAndFog, TheSeaShowsItsOwnColourBelowTheCameraAndTheSkysTowardTheHorizon) {
+    RenderSettings::SetFog(false);
+    const Color sea{0.05f, 0.35f, 0.45f, 1}, reflection{0.9f, 0.7f, 0.95f, 1};
+    RenderSettings::SetSkyColor(reflection);  // what the sea reflects unless the game sets its own
+    RenderSettings::SetAmbientSkyColor({1, 1, 1, 1});
+    RenderSettings::SetAmbientIntensity(1);
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    camera->SetFieldOfView(100);
+    camera->GetTransform().SetPosition({0, 2, 0});
+    camera->GetTransform().SetEulerAngles({40, 0, 0});  // from straight down to a little above the horizon
+    // The sun lights the water from the side: no highlight straight below.
+    GameObject::Create("Sun")->AddComponent<Light>()->GetTransform().SetEulerAngles({0, 90, 0});
+    auto* water = GameObject::Create("Sea")->AddComponent<MeshRenderer>();
+    water->SetShape(PrimitiveShape::Plane);
+    water->GetMaterial().SetShaderName("Water");
+    water->GetMaterial().SetColor(sea);
+    water->GetTransform().SetLocalScale({100, 1, 100});
+
+    const TestImage shot = Shoot();
+    const Vector3 below = camera->WorldToScreenPoint({0, 0, 0.02f});
+    EXPECT_TRUE(Near(shot.At(below.x, below.y), ::Bytes(sea.r, sea.g, sea.b), 6));
+    // Far out the surface faces the camera edge-on and shows mostly the sky's colour.
+    const Vector3 far = camera->WorldToScreenPoint({0, 0, 200});
+    const auto seen = shot.At(far.x, far.y);
+    auto distance = [&](const Color& c) {
+        const auto b = ::Bytes(c.r, c.g, c.b);
+        return std::abs(seen[0] - b[0]) + std::abs(seen[1] - b[1]) + std::abs(seen[2] - b[2]);
+    };
+    EXPECT_LT(distance(reflection) * 2, distance(sea)) << "seen " << seen[0] << " " << seen[1] << " " << seen[2];
 }
