@@ -21,6 +21,7 @@
 #include "engine/window/CanvasRenderer.h"
 #include "engine/window/DriverLeakSuppressions.h"
 #include "engine/window/GpuTextures.h"
+#include "engine/window/RestingFrameRate.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/WorldRenderer.h"
 
@@ -185,6 +186,15 @@ int GameWindow::PointerIdOfFinger(std::int64_t finger, bool release) {
 
 void GameWindow::HandleEvent(const void* raw) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION: case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION: case SDL_KEYDOWN: case SDL_KEYUP:
+        case SDL_TEXTINPUT: case SDL_WINDOWEVENT:
+            _lastInput = SDL_GetPerformanceCounter();
+            break;
+        default:
+            break;
+    }
     auto toScreen = [&](int x, int y) {
         return Vector2{static_cast<float>(x) * _pixelScaleX,
                        static_cast<float>(_drawableHeight) - static_cast<float>(y) * _pixelScaleY};
@@ -295,6 +305,7 @@ int GameWindow::Run(Engine& engine) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 nextFrame = last;
+    _lastInput = last;
     std::int64_t frame = 0;
     int exitCode = 0;
     while (!_closeRequested && !Application::QuitRequested()) {
@@ -339,6 +350,8 @@ int GameWindow::Run(Engine& engine) {
                 if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
                     target = mode.refresh_rate;
             }
+            const double sinceInput = static_cast<double>(SDL_GetPerformanceCounter() - _lastInput) / static_cast<double>(frequency);
+            target = RestingFrameRate::For(target, sinceInput, Input::PointersDown() > 0);
             nextFrame += frequency / static_cast<Uint64>(target);
             const Uint64 current = SDL_GetPerformanceCounter();
             if (nextFrame > current) {

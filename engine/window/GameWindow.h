@@ -75,6 +75,7 @@ private:
     bool _swapIntervalWorks = true;
     bool _videoStarted = false;
     double _time = 0;
+    std::uint64_t _lastInput = 0;  // performance counter at the last input event
     std::unordered_map<std::int64_t, int> _fingers;
 };
 

@@ -22,8 +22,20 @@ namespace {
 
 // One source, three programs: MODE 0 lit (the land too, tinted by the terrain
 // colours), 1 unlit, 2 water; each untextured and, built when first needed, textured. Lighting and fog are worked out per vertex, which
-// a software renderer can afford at 1280x720; only the water shades per pixel.
+// a software renderer can afford at 1280x720; only the water shades per pixel. An untextured lit or unlit
+// surface gets its whole colour, fog included, at the vertices: a software renderer pays for every value
+// it interpolates and every operation, per pixel, and a uniform colour under smooth light looks the same.
 const char* kMeshVertex = R"(
+#if TEXTURED == 0 && MODE != 2
+#define VERTEX_COLOUR 1
+#else
+#define VERTEX_COLOUR 0
+#endif
+#if TEXTURED == 0 && MODE == 2
+#define FOLDED_WATER 1
+#else
+#define FOLDED_WATER 0
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -39,21 +51,42 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 uniform vec4 uFog;  // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
+#if VERTEX_COLOUR || FOLDED_WATER
+uniform vec4 uColor;
+uniform vec4 uFogColor;
+#endif
+#if VERTEX_COLOUR
+uniform vec4 uTerrainMultiplier;
+uniform vec4 uTerrainAddition;
+out vec3 vColor;
+#elif FOLDED_WATER
+// An untextured sea's colour is base + reflection * how much sky it shows + highlight * shimmer,
+// fog included: everything but the ripples is worked out here.
+uniform vec4 uOceanReflection;
+out vec3 vWaterBase;
+out vec3 vWaterReflection;
+out vec3 vWaterHighlight;
+#else
 out vec2 vUv;
 out float vFogKeep;
 #if MODE == 0
 out vec3 vLight;
 #endif
+#endif
 #if MODE == 2
 out vec2 vRipplePhase;
 out float vFresnel;
+#if !FOLDED_WATER
 out float vHighlight;
+#endif
 uniform vec3 uCameraPosition;
 uniform float uTime;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+#if !VERTEX_COLOUR && !FOLDED_WATER
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
     float depth = -(uView * world).z;
     float keep = 1.0;
     if (uFog.x > 0.5) {
@@ -61,12 +94,24 @@ void main() {
         else if (uFog.x < 2.5) keep = exp(-uFog.w * depth);
         else keep = exp(-(uFog.w * depth) * (uFog.w * depth));
     }
-    vFogKeep = keep;
     vec3 n = normalize(uNormalMatrix * aNormal);
 #if MODE == 0
     vec3 ambient = n.y > 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
     // A terrain's vertex colour rides on the light: no extra value to interpolate per pixel.
-    vLight = (ambient + uLightColor * max(dot(n, -uLightDirection), 0.0)) * aColor.rgb;
+    vec3 light = (ambient + uLightColor * max(dot(n, -uLightDirection), 0.0)) * aColor.rgb;
+#endif
+#if VERTEX_COLOUR
+#if MODE == 0
+    vec3 rgb = (uColor.rgb * uTerrainMultiplier.rgb + uTerrainAddition.rgb) * light;
+#else
+    vec3 rgb = uColor.rgb;
+#endif
+    vColor = mix(uFogColor.rgb, rgb, keep);
+#elif !FOLDED_WATER
+    vFogKeep = keep;
+#if MODE == 0
+    vLight = light;
+#endif
 #endif
 #if MODE == 2
     // The surface's look per vertex; the ripples add their shimmer per pixel.
@@ -75,7 +120,14 @@ void main() {
     vFresnel = facing * facing * facing;
     float highlight = max(dot(n, normalize(toCamera - uLightDirection)), 0.0);
     highlight *= highlight; highlight *= highlight; highlight *= highlight; highlight *= highlight;
+#if FOLDED_WATER
+    vec3 lit = uAmbientSky + uLightColor * max(-uLightDirection.y, 0.0);
+    vWaterBase = mix(uFogColor.rgb, uColor.rgb * lit, keep);
+    vWaterReflection = keep * lit * (uOceanReflection.rgb - uColor.rgb);
+    vWaterHighlight = keep * 0.5 * highlight * uLightColor;
+#else
     vHighlight = highlight;
+#endif
     vRipplePhase = vec2(world.x * 0.8 + world.z * 0.3 + uTime * 1.3, world.z * 0.7 - world.x * 0.2 + uTime * 1.1);
 #endif
     gl_Position = uViewProjection * world;
@@ -83,15 +135,35 @@ void main() {
 )";
 
 const char* kMeshFragment = R"(
+#if TEXTURED == 0 && MODE != 2
+#define VERTEX_COLOUR 1
+#else
+#define VERTEX_COLOUR 0
+#endif
+#if TEXTURED == 0 && MODE == 2
+#define FOLDED_WATER 1
+#else
+#define FOLDED_WATER 0
+#endif
+#if VERTEX_COLOUR
+in vec3 vColor;
+#elif FOLDED_WATER
+in vec3 vWaterBase;
+in vec3 vWaterReflection;
+in vec3 vWaterHighlight;
+#else
 in vec2 vUv;
 in float vFogKeep;
 #if MODE == 0
 in vec3 vLight;
 #endif
+#endif
 #if MODE == 2
 in vec2 vRipplePhase;
 in float vFresnel;
+#if !FOLDED_WATER
 in float vHighlight;
+#endif
 #endif
 out vec4 fragColor;
 uniform vec4 uColor;
@@ -105,7 +177,23 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec4 uOceanReflection;
 uniform float uTime;
+#if MODE == 2
+// sin(phase) within 6 %, from two parabolas: a software renderer's sin costs several times more.
+vec2 Wave(vec2 phase) {
+    vec2 t = 1.0 - 2.0 * fract(phase * 0.15915494);  // sin(phase) = sin(pi * t)
+    return 4.0 * t * (1.0 - abs(t));
+}
+#endif
 void main() {
+#if VERTEX_COLOUR
+    fragColor = vec4(vColor, uColor.a);
+#elif FOLDED_WATER
+    // Two moving ripples: where they tilt the surface away the sky shows more.
+    vec2 ripple = Wave(vRipplePhase);
+    float shimmer = 0.5 + 0.25 * (ripple.x + ripple.y);
+    vec3 rgb = vWaterBase + vWaterReflection * clamp(vFresnel * (0.6 + shimmer), 0.0, 1.0) + vWaterHighlight * shimmer;
+    fragColor = vec4(rgb, uColor.a);
+#else
     // Sampling costs a software renderer dearly: untextured surfaces have their own
     // program without it (a branch on a uniform still pays for the sample).
 #if TEXTURED
@@ -119,39 +207,14 @@ void main() {
     vec3 rgb = albedo.rgb;
 #else
     // Two moving ripples: where they tilt the surface away the sky shows more.
-    vec2 ripple = sin(vRipplePhase);
+    vec2 ripple = Wave(vRipplePhase);
     float shimmer = 0.5 + 0.25 * (ripple.x + ripple.y);
     vec3 surface = mix(albedo.rgb, uOceanReflection.rgb, clamp(vFresnel * (0.6 + shimmer), 0.0, 1.0));
     vec3 rgb = surface * (uAmbientSky + uLightColor * max(-uLightDirection.y, 0.0));
     rgb += uLightColor * (0.5 * vHighlight * shimmer);
 #endif
     fragColor = vec4(mix(uFogColor.rgb, rgb, vFogKeep), albedo.a);
-}
-)";
-
-const char* kSkyVertex = R"(#version 330 core
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-out vec3 vDirection;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    // The view direction is linear across the screen: work it out at the corners only.
-    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
-    vDirection = farPoint.xyz / farPoint.w - uCameraPosition;
-    gl_Position = vec4(corner, 1.0, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
-out vec4 fragColor;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
-void main() {
-    float up = vDirection.y * inversesqrt(dot(vDirection, vDirection));
-    vec3 color = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uGround, min(1.0, -up * 4.0));
-    fragColor = vec4(color, 1.0);
+#endif
 }
 )";
 
@@ -215,6 +278,26 @@ Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 Vector4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
 // The program of a material's shader: 0 lit (also "Terrain"), 1 unlit, 2 water.
+// The sky's colours as the render settings and the sky material say now.
+SkyGradient CurrentSkyGradient() {
+    Material& skybox = RenderSettings::Skybox();
+    Color top = RenderSettings::SkyColor();
+    static const int tintId = Shader::PropertyToID("_SkyTint");
+    static const int exposureId = Shader::PropertyToID("_Exposure");
+    if (skybox.Properties().colors.contains(tintId)) {
+        const Color tint = skybox.GetColor(tintId);
+        top = {top.r * tint.r * 2, top.g * tint.g * 2, top.b * tint.b * 2, 1};
+    }
+    float exposure = skybox.Properties().floats.contains(exposureId) ? skybox.GetFloat(exposureId) : 1.0f;
+    exposure = std::clamp(exposure, 0.0f, 8.0f);
+    SkyGradient gradient;
+    gradient.top = glm::clamp(Rgb(top) * exposure, 0.0f, 1.0f);
+    // The horizon is paler than the zenith, or the fog's colour where there is fog.
+    gradient.horizon = RenderSettings::Fog() ? Rgb(RenderSettings::FogColor()) : glm::mix(gradient.top, Vector3(1.0f), 0.45f);
+    gradient.ground = Rgb(RenderSettings::AmbientGroundColor());
+    return gradient;
+}
+
 int ProgramOf(const std::string& shader) {
     if (shader == "Unlit" || shader == "Sky") return 1;
     if (shader == "Water") return 2;
@@ -267,11 +350,10 @@ WorldRenderer::WorldRenderer(GpuTextures& textures) : _textures(textures) {
     // The untextured programs now (the shipped world draws with them); textured ones on demand.
     for (int mode = 0; mode < 3; ++mode)
         if (!BuildMeshProgram(mode * 2)) return;
-    if (!_skyProgram.Build("sky", kSkyVertex, kSkyFragment) || !_coloredProgram.Build("colored", kColoredVertex, kColoredFragment) ||
+    if (!_skyDome.Build() || !_coloredProgram.Build("colored", kColoredVertex, kColoredFragment) ||
         !_outlineProgram.Build("outline", kOutlineVertex, kOutlineFragment))
         return;
     BuildShapes();
-    glGenVertexArrays(1, &_emptyVao);
     glGenVertexArrays(1, &_coloredVao);
     glGenBuffers(1, &_coloredVbo);
     glBindVertexArray(_coloredVao);
@@ -297,7 +379,6 @@ WorldRenderer::~WorldRenderer() {
         glDeleteBuffers(1, &buffers.vbo);
         glDeleteBuffers(1, &buffers.ibo);
     }
-    glDeleteVertexArrays(1, &_emptyVao);
     glDeleteVertexArrays(1, &_coloredVao);
     glDeleteBuffers(1, &_coloredVbo);
 }
@@ -472,11 +553,15 @@ void WorldRenderer::DrawCamera(Camera& camera) {
     for (Vector4& plane : frame.planes) plane /= std::max(glm::length(Vector3(plane)), 1e-6f);
 
     switch (camera.ClearFlags()) {
-    case CameraClearFlags::Skybox:
-        // The sky is drawn after the opaque meshes, only where they left the far plane.
-        glClear(GL_DEPTH_BUFFER_BIT);
+    case CameraClearFlags::Skybox: {
+        // The sky is drawn after the opaque meshes, only where they left the far plane; below
+        // its dome it is the ground colour, which the clear leaves.
+        const Vector3 ground = CurrentSkyGradient().ground;
+        glClearColor(ground.r, ground.g, ground.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         frame.skyPending = true;
         break;
+    }
     case CameraClearFlags::SolidColor: {
         const Color background = camera.BackgroundColor();
         glClearColor(background.r, background.g, background.b, background.a);
@@ -504,38 +589,8 @@ void WorldRenderer::DrawCamera(Camera& camera) {
 
 void WorldRenderer::DrawSky(const Frame& frame) {
     if (!(_layers & Layer::kSky)) return;
-    Material& skybox = RenderSettings::Skybox();
-    Color top = RenderSettings::SkyColor();
-    static const int tintId = Shader::PropertyToID("_SkyTint");
-    static const int exposureId = Shader::PropertyToID("_Exposure");
-    if (skybox.Properties().colors.contains(tintId)) {
-        const Color tint = skybox.GetColor(tintId);
-        top = {top.r * tint.r * 2, top.g * tint.g * 2, top.b * tint.b * 2, 1};
-    }
-    float exposure = skybox.Properties().floats.contains(exposureId) ? skybox.GetFloat(exposureId) : 1.0f;
-    exposure = std::clamp(exposure, 0.0f, 8.0f);
-    const Vector3 topRgb = glm::clamp(Rgb(top) * exposure, 0.0f, 1.0f);
-    // The horizon is paler than the zenith, or the fog's colour where there is fog.
-    const Vector3 horizon = RenderSettings::Fog() ? Rgb(RenderSettings::FogColor())
-                                                  : glm::mix(topRgb, Vector3(1.0f), 0.45f);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    _skyProgram.Use();
-    const Matrix4 inverse = glm::inverse(frame.viewProjection);
-    glUniformMatrix4fv(_skyProgram.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(_skyProgram.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-    glUniform3fv(_skyProgram.Uniform("uTop"), 1, glm::value_ptr(topRgb));
-    glUniform3fv(_skyProgram.Uniform("uHorizon"), 1, glm::value_ptr(horizon));
-    const Vector3 ground = Rgb(RenderSettings::AmbientGroundColor());
-    glUniform3fv(_skyProgram.Uniform("uGround"), 1, glm::value_ptr(ground));
-    glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    const Matrix4 rotation(glm::mat3(frame.view));
+    _skyDome.Draw(frame.projection * rotation, frame.camera->NearClipPlane(), frame.camera->FarClipPlane(), CurrentSkyGradient());
 }
 
 void WorldRenderer::DrawMeshes(Frame& frame) {

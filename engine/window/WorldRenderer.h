@@ -11,6 +11,7 @@
 #include "engine/window/GlProgram.h"
 #include "engine/window/GpuMeshes.h"
 #include "engine/window/GpuTextures.h"
+#include "engine/window/SkyDome.h"
 #include "engine/window/TerrainUnderWater.h"
 
 namespace engine {
@@ -108,11 +109,10 @@ private:
     bool BuildMeshProgram(int program);  // false when it does not build (logged once)
     std::array<GlProgram, kMeshPrograms> _meshPrograms;
     std::array<bool, kMeshPrograms> _meshBuilt{};
-    GlProgram _skyProgram;
+    SkyDome _skyDome;
     GlProgram _coloredProgram;
     GlProgram _outlineProgram;
     std::array<MeshUniforms, kMeshPrograms> _mesh{};
-    GLuint _emptyVao = 0;
     GLuint _coloredVao = 0, _coloredVbo = 0;
     std::size_t _coloredCapacity = 0;
     std::vector<ColoredVertex> _colored;

@@ -1,0 +1,118 @@
+#include "engine/window/SkyDome.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+namespace {
+
+const char* kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec3 aDirection;
+uniform mat4 uViewRotationProjection;
+uniform float uRadius;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec3 vColor;
+void main() {
+    float up = aDirection.y;
+    vColor = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uGround, min(1.0, -up * 4.0));
+    gl_Position = uViewRotationProjection * vec4(aDirection * uRadius, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+constexpr int kSegments = 48;
+constexpr int kRingsAbove = 16;  // at up = (k / 16)^2: even steps of the square root
+constexpr float kRingsBelow[] = {-1.0f / 32, -1.0f / 16, -1.0f / 8, -3.0f / 16, SkyGradient::kLowestGradient};
+
+}  // namespace
+
+Vector3 SkyGradient::At(float up) const {
+    if (up >= 0) return glm::mix(horizon, top, std::sqrt(std::min(up, 1.0f)));
+    return glm::mix(horizon, ground, std::min(1.0f, -up * 4.0f));
+}
+
+SkyDome::~SkyDome() {
+    if (_vao) glDeleteVertexArrays(1, &_vao);
+    if (_vbo) glDeleteBuffers(1, &_vbo);
+    if (_ibo) glDeleteBuffers(1, &_ibo);
+}
+
+bool SkyDome::Build() {
+    if (!_program.Build("sky", kSkyVertex, kSkyFragment)) return false;
+    _viewProjection = _program.Uniform("uViewRotationProjection");
+    _radius = _program.Uniform("uRadius");
+    _top = _program.Uniform("uTop");
+    _horizon = _program.Uniform("uHorizon");
+    _ground = _program.Uniform("uGround");
+
+    // Rings from the lowest up to the zenith, each a circle of unit directions.
+    std::vector<float> ups(std::rbegin(kRingsBelow), std::rend(kRingsBelow));
+    for (int k = 0; k <= kRingsAbove; ++k) {
+        const float step = static_cast<float>(k) / kRingsAbove;
+        ups.push_back(step * step);
+    }
+    std::vector<Vector3> directions;
+    for (float up : ups) {
+        const float across = std::sqrt(std::max(0.0f, 1.0f - up * up));
+        for (int s = 0; s < kSegments; ++s) {
+            const float angle = 2.0f * 3.14159265f * static_cast<float>(s) / kSegments;
+            directions.push_back({std::cos(angle) * across, up, std::sin(angle) * across});
+        }
+    }
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t ring = 0; ring + 1 < ups.size(); ++ring)
+        for (std::uint32_t s = 0; s < kSegments; ++s) {
+            const std::uint32_t next = (s + 1) % kSegments;
+            const std::uint32_t a = ring * kSegments + s, b = ring * kSegments + next;
+            const std::uint32_t c = a + kSegments, d = b + kSegments;
+            indices.insert(indices.end(), {a, c, b, b, c, d});
+        }
+    _indexCount = static_cast<GLsizei>(indices.size());
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vbo);
+    glGenBuffers(1, &_ibo);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(directions.size() * sizeof(Vector3)), directions.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    glBindVertexArray(0);
+    return true;
+}
+
+void SkyDome::Draw(const Matrix4& viewRotationProjection, float nearClip, float farClip, const SkyGradient& gradient) {
+    if (!_indexCount) return;
+    // Halfway between the clip planes the dome is never cut (its flat facets stay within a
+    // percent of the radius); the depth range puts every pixel of it on the far plane.
+    const float radius = 0.5f * (nearClip + farClip);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDepthRange(1.0, 1.0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _program.Use();
+    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewRotationProjection));
+    glUniform1f(_radius, radius);
+    glUniform3fv(_top, 1, glm::value_ptr(gradient.top));
+    glUniform3fv(_horizon, 1, glm::value_ptr(gradient.horizon));
+    glUniform3fv(_ground, 1, glm::value_ptr(gradient.ground));
+    glBindVertexArray(_vao);
+    glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDepthRange(0.0, 1.0);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine
