@@ -175,9 +175,10 @@ TEST(FishModels, TheFishOnTheRodHasTheColoursOfItsCard) {
         const double own = Shared(models[i].side, icons[i]);
         EXPECT_GE(own, 0.35) << fishes[i].id << "'s model shares little with its card";
         for (std::size_t j = 0; j < fishes.size(); ++j)
-            if (j != i)
+            if (j != i) {
                 EXPECT_GT(own, Shared(models[i].side, icons[j]))
                         << fishes[i].id << "'s model looks more like the card of " << fishes[j].id;
+            }
         // The colour covering most of the model's side is one the card shows plainly.
         const auto dominant = std::max_element(models[i].side.begin(), models[i].side.end(),
                                                [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -192,9 +193,10 @@ TEST(FishModels, OnlyTheSecretFishSparkle) {
     TestEngine engine;
     for (const Fish& fish : FishTable()) {
         const Model model = ModelOf(fish.id, fish.prefab);
-        if (fish.id.starts_with("Secret"))
+        if (fish.id.starts_with("Secret")) {
             EXPECT_GT(model.sparkle, 0.01) << fish.id << " does not look special";
-        else
+        } else {
             EXPECT_EQ(model.sparkle, 0.0) << fish.id;
+        }
     }
 }
