@@ -4,16 +4,19 @@
 // fits its place in every language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/views/ViewsSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fishing/card/FishInfoData.h"
 #include "fishing/GivingFishModel.h"
+#include "fishing/journal/FishJournalViewControllerData.h"
 #include "inventory/collectables/TakeItemView.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/items/FishSavableData.h"
@@ -67,6 +70,11 @@ std::vector<Moment> Moments() {
     const auto fish = AFish();
     Find<GivingFishModel>().SetFishToGive(fish, fish->GetItemData<FishItemData>());
     const int price = Find<ZonesModel>().GetZoneData(ZoneID::Boat)->coinsPrice;
+    auto journal = std::make_shared<FishJournalViewControllerData>();
+    for (const auto& entry : Find<ItemDbModel>().GetFishDataBase().Datas()) {
+        journal->fishes.push_back(entry);
+        journal->catchedFishes.push_back(12345);
+    }
     return {
         {"walking on a shore",
          {{ViewConfigID::Touchpad, nullptr},
@@ -74,7 +82,8 @@ std::vector<Moment> Moments() {
           {ViewConfigID::Dot, nullptr},
           {ViewConfigID::FishingInit, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::LureConfig, nullptr}}},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::FishJournalButtonConfig, nullptr}}},
         {"looking at a bait",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::Joystick, nullptr},
@@ -82,7 +91,8 @@ std::vector<Moment> Moments() {
           {ViewConfigID::TakeItemConfig, std::make_shared<TakeItemData>(bait, Handle<GameObject>{})},
           {ViewConfigID::FishingInit, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::LureConfig, nullptr}}},
+          {ViewConfigID::LureConfig, nullptr},
+          {ViewConfigID::FishJournalButtonConfig, nullptr}}},
         {"a bite",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingBiting, nullptr},
@@ -102,7 +112,7 @@ std::vector<Moment> Moments() {
           {ViewConfigID::BoostersConfig, nullptr}}},
         {"a landed fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(true, fish, true, true)}}},
         {"a lost fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(false, fish, false, false)}}},
-        {"the journal", {{ViewConfigID::FishJournalConfig, nullptr}}},
+        {"the journal", {{ViewConfigID::FishJournalConfig, journal}}},
         {"a zone for sale", {{ViewConfigID::ZoneUnlockConfig, std::make_shared<ZoneUnlockViewData>(ZoneID::Boat, price)}}},
         {"a lootbox", {{ViewConfigID::LootBoxConfig, std::make_shared<LootBoxViewControllerData>(RewardList{}, TierType::tier1)}}},
     };
@@ -139,7 +149,16 @@ std::vector<Piece> PiecesOf(GameObject& view, const Rect& safe) {
         if (!graphic->GetGameObject().ActiveInHierarchy() || !graphic->Enabled()) continue;
         RectTransform* rect = RectOf(*graphic);
         if (!rect) continue;
-        const Rect world = rect->WorldRect();
+        Rect world = rect->WorldRect();
+        // A scroll view's mask cuts off what lies beyond it, such as the carousel's far cards.
+        for (Transform* up = graphic->GetTransform().Parent(); up; up = up->Parent()) {
+            auto* maskRect = dynamic_cast<RectTransform*>(up);
+            if (!maskRect || !up->GetGameObject().GetComponent<RectMask>()) continue;
+            const Rect mask = maskRect->WorldRect();
+            const float xMin = std::max(world.XMin(), mask.XMin()), yMin = std::max(world.YMin(), mask.YMin());
+            const float xMax = std::min(world.XMax(), mask.XMax()), yMax = std::min(world.YMax(), mask.YMax());
+            world = Rect{xMin, yMin, xMax - xMin, yMax - yMin};
+        }
         if (!(world.width > 0) || !(world.height > 0)) continue;
         pieces.push_back({graphic->GetGameObject().Path(), world, Inside(safe, world)});
     }
