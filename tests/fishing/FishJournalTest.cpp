@@ -479,3 +479,41 @@ TEST(FishJournalButton, ATapOpensTheJournalAndClearsTheHighlight) {
     EXPECT_NE(Journal(), nullptr);
     EXPECT_EQ(hilightEvents, events + 1);
 }
+
+// The carousel keeps its selection across closing and reopening; setting the cards up again
+// returns every outline to normal, and reaching the same card selects nothing new, so it
+// keeps the normal outline until another card is selected.
+TEST(FishJournal, TheSelectionSurvivesReopeningAndARebuildLeavesThePlainOutline) {
+    TestEngine engine;
+    JournalScene scene(engine);
+    FishJournalView* journal = OpenOn(engine, "3");
+    ASSERT_NE(journal, nullptr);
+    FishSwipeView* swipe = journal->GetFishSwipeView();
+    const int selected = swipe->SelectedCardID();
+    ASSERT_GE(selected, 0);
+    int changes = 0;
+    Subscriptions bag;
+    bag.Add(swipe->OnSelectedCardChanged, [&] { ++changes; });
+
+    swipe->MoveScrollToCard(selected);
+    engine.Step(3);
+    EXPECT_EQ(changes, 0) << "the card already selected";
+
+    journal->ResetData();
+    engine.Step(3);
+    const FishCardView& card = *swipe->FishCards()[selected];
+    EXPECT_EQ(swipe->SelectedCardID(), selected);
+    EXPECT_EQ(card.Outline()->GetColor(), card.NormalOutlineColor());
+    EXPECT_EQ(changes, 0);
+
+    Model<FishJournalViewModel>().SetShow(false);
+    engine.Step(1);
+    journal = OpenOn(engine, "3");
+    ASSERT_NE(journal, nullptr);
+    EXPECT_EQ(journal->GetFishSwipeView()->SelectedCardID(), selected);
+
+    swipe->MoveScrollToCard(selected + 1);
+    engine.Step(3);
+    EXPECT_EQ(swipe->SelectedCardID(), selected + 1);
+    EXPECT_EQ(swipe->FishCards()[selected + 1]->Outline()->GetColor(), card.SelectionOutlineColor());
+}
