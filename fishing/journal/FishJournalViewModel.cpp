@@ -2,4 +2,5 @@
 
 #include "engine/scene/ComponentRegistry.h"
 
-REGISTER_COMPONENT(game::FishJournalViewModel)
+REGISTER_COMPONENT(game::FishJournalViewModel, OPERATION(game::FishJournalViewModel, Test_Show),
+                   OPERATION(game::FishJournalViewModel, Test_Hide))

@@ -102,6 +102,18 @@ void FishDataBase::CheckEntries(const std::vector<Entry>& datas, const std::stri
                                     EnumToString(datas[j]->Tier()));
 }
 
+void CheckFishBaitsExist(const FishDataBase& fish, const BaitDataBase& baits) {
+    const auto& datas = fish.Datas();
+    for (std::size_t i = 0; i < datas.size(); ++i) {
+        const auto& named = datas[i]->fishBaitData().baits;
+        for (std::size_t b = 0; b < named.size(); ++b)
+            if (!baits.GetDataById(named[b]))
+                throw DataError(fish.File(), EntryPath(i) + "/_fishBaitData/baits/" + std::to_string(b),
+                                EnumToString(datas[i]->fishID()) + " takes " + EnumToString(named[b]) + ", which has no entry in " +
+                                    (baits.File().empty() ? baits.Name() : baits.File()));
+    }
+}
+
 void BaitDataBase::CheckEntries(const std::vector<Entry>& datas, const std::string& file) const {
     for (std::size_t i = 0; i < datas.size(); ++i) {
         CheckItemFields(*datas[i], i, file);

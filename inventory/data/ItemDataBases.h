@@ -79,4 +79,8 @@ protected:
     void CheckEntries(const std::vector<Entry>& datas, const std::string& file) const override;
 };
 
+// Every bait a fish names has an entry in the bait table, so no screen meets a bait it cannot
+// show; throws DataError naming the fish table and the entry.
+void CheckFishBaitsExist(const FishDataBase& fish, const BaitDataBase& baits);
+
 }  // namespace game

@@ -66,6 +66,7 @@ void ItemDbModel::Load() {
     tools.Load(toolsDataBase);
     boosters.Load(boosterDataBase);
     zones.Load(zoneDataBase);
+    CheckFishBaitsExist(fish, baits);
     CheckIcons(fish, fishDataBase);
     CheckIcons(baits, baitDataBase);
     CheckIcons(icons, iconDataBase);

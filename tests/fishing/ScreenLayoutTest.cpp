@@ -4,16 +4,19 @@
 // fits its place in every language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/views/ViewsSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fishing/card/FishInfoData.h"
 #include "fishing/GivingFishModel.h"
+#include "fishing/journal/FishJournalViewControllerData.h"
 #include "inventory/collectables/TakeItemView.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/fishinventory/InventoryViewModel.h"
@@ -92,12 +95,17 @@ std::vector<Moment> Moments() {
     for (const auto& cell : Find<InventoryModel>().ItemsContainer().Cells())
         if (!cell->HasItem()) cell->SetItem(AFish());
     Find<InventoryViewModel>().SetCanTrade(true);
+    auto journal = std::make_shared<FishJournalViewControllerData>();
+    for (const auto& entry : Find<ItemDbModel>().GetFishDataBase().Datas()) {
+        journal->fishes.push_back(entry);
+        journal->catchedFishes.push_back(12345);
+    }
     // What the HUD shows whenever the player walks: the views its controllers keep on outside
     // the fishing minigame, all at once, so every moment below checks them against each other.
-    const auto walking = [&](std::vector<Shown> extra) {
+    // The centre dot gives way to the pick-up cursor.
+    const auto walking = [&](std::vector<Shown> extra, bool dot = true) {
         std::vector<Shown> views{{ViewConfigID::Touchpad, nullptr},
                                  {ViewConfigID::Joystick, nullptr},
-                                 {ViewConfigID::Dot, nullptr},
                                  {ViewConfigID::BoostersConfig, nullptr},
                                  {ViewConfigID::LureConfig, nullptr},
                                  {ViewConfigID::InventoryBites, nullptr},
@@ -106,7 +114,9 @@ std::vector<Moment> Moments() {
                                  {ViewConfigID::ToolsConfig, nullptr},
                                  {ViewConfigID::CoinsInfo, nullptr},
                                  {ViewConfigID::PearlsConfig, nullptr},
-                                 {ViewConfigID::AnimatedCoinsConfig, nullptr}};
+                                 {ViewConfigID::AnimatedCoinsConfig, nullptr},
+                                 {ViewConfigID::FishJournalButtonConfig, nullptr}};
+        if (dot) views.push_back({ViewConfigID::Dot, nullptr});
         views.insert(views.end(), extra.begin(), extra.end());
         return views;
     };
@@ -117,7 +127,8 @@ std::vector<Moment> Moments() {
         {"looking at a bait",
          walking({{ViewConfigID::PickupCursorConfig, nullptr},
                   {ViewConfigID::TakeItemConfig, std::make_shared<TakeItemData>(bait, Handle<GameObject>{})},
-                  {ViewConfigID::FishingInit, nullptr}})},
+                  {ViewConfigID::FishingInit, nullptr}},
+                 false)},
         {"striking at the camp", walking({{ViewConfigID::UseToolConfig, nullptr}})},
         {"a bite",
          {{ViewConfigID::Touchpad, nullptr},
@@ -144,7 +155,7 @@ std::vector<Moment> Moments() {
           {ViewConfigID::Rods, nullptr}}},
         {"a landed fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(true, fish, true, true)}}},
         {"a lost fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(false, fish, false, false)}}},
-        {"the journal", {{ViewConfigID::FishJournalConfig, nullptr}}},
+        {"the journal", {{ViewConfigID::FishJournalConfig, journal}}},
         {"a zone for sale", {{ViewConfigID::ZoneUnlockConfig, std::make_shared<ZoneUnlockViewData>(ZoneID::Boat, price)}}},
         {"a lootbox", {{ViewConfigID::LootBoxConfig, std::make_shared<LootBoxViewControllerData>(RewardList{}, TierType::tier1)}}},
     };
@@ -181,7 +192,16 @@ std::vector<Piece> PiecesOf(GameObject& view, const Rect& safe) {
         if (!graphic->GetGameObject().ActiveInHierarchy() || !graphic->Enabled()) continue;
         RectTransform* rect = RectOf(*graphic);
         if (!rect) continue;
-        const Rect world = rect->WorldRect();
+        Rect world = rect->WorldRect();
+        // A scroll view's mask cuts off what lies beyond it, such as the carousel's far cards.
+        for (Transform* up = graphic->GetTransform().Parent(); up; up = up->Parent()) {
+            auto* maskRect = dynamic_cast<RectTransform*>(up);
+            if (!maskRect || !up->GetGameObject().GetComponent<RectMask>()) continue;
+            const Rect mask = maskRect->WorldRect();
+            const float xMin = std::max(world.XMin(), mask.XMin()), yMin = std::max(world.YMin(), mask.YMin());
+            const float xMax = std::min(world.XMax(), mask.XMax()), yMax = std::min(world.YMax(), mask.YMax());
+            world = Rect{xMin, yMin, xMax - xMin, yMax - yMin};
+        }
         if (!(world.width > 0) || !(world.height > 0)) continue;
         pieces.push_back({graphic->GetGameObject().Path(), world, Inside(safe, world)});
     }

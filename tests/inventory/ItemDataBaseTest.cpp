@@ -366,3 +366,34 @@ TEST(ItemDbModel, AMissingItemPictureStopsTheGameAtStart) {
     EXPECT_TRUE(Application::QuitRequested());
     EXPECT_EQ(Application::ExitCode(), 1);
 }
+
+// The journal and the bait panel look every bait a fish takes up in the bait table: a bait
+// table that lacks one refuses the load, naming the fish table and the fish's entry.
+TEST(ItemDbModel, EveryBaitAFishTakesHasAnEntry) {
+    TestEngine engine;
+    FishDataBase fish;
+    fish.Load("items/FishDataBase.json");
+    BaitDataBase shipped;
+    shipped.Load("items/BaitDataBase.json");
+    EXPECT_NO_THROW(CheckFishBaitsExist(fish, shipped));
+
+    std::size_t fishIndex = 0;
+    while (fish.Datas()[fishIndex]->fishBaitData().baits.empty()) ++fishIndex;
+    const BaitID missing = fish.Datas()[fishIndex]->fishBaitData().baits[0];
+    std::vector<BaitDataBase::Entry> rest;
+    for (const auto& bait : shipped.Datas())
+        if (bait->baitID != missing) rest.push_back(bait);
+    BaitDataBase lacking;
+    lacking.SetName("BaitDataBase");
+    lacking.SetDatas(rest);
+    try {
+        CheckFishBaitsExist(fish, lacking);
+        ADD_FAILURE() << "a bait without entry passed";
+    } catch (const DataError& error) {
+        EXPECT_EQ(error.File(), "items/FishDataBase.json");
+        EXPECT_EQ(error.JsonPath(), "/datas/" + std::to_string(fishIndex) + "/_fishBaitData/baits/0");
+        EXPECT_NE(std::string(error.what()).find(EnumToString(missing) + ", which has no entry in BaitDataBase"),
+                  std::string::npos)
+            << error.what();
+    }
+}
