@@ -71,14 +71,14 @@ InventoryItemPtr AFish() {
 struct Moment {
     const char* name;
     std::vector<Shown> views;
+    bool rodUpgradesOut = false;  // the rods panel tapped open: its upgrade buttons stand out
 };
 
 std::vector<Moment> Moments() {
-    // The rods panel with both upgrade buttons out and the widest numbers the rods have.
+    // The rods panel with the widest numbers the rods have.
     auto& rod = Find<FishingRodsModel>();
     rod.SetRodLevel(rod.RodMaxLevel() - 1);
     rod.SetRodCards(rod.CardsToUpgrade() * 10 + 99);
-    Find<RodsViewModel>().SetShowUpgradeButtons(true);
     const auto bait = Find<ItemDbModel>().GetBaitDataBase().Datas().front();
     const auto fish = AFish();
     Find<GivingFishModel>().SetFishToGive(fish, fish->GetItemData<FishItemData>());
@@ -130,29 +130,24 @@ std::vector<Moment> Moments() {
                   {ViewConfigID::FishingInit, nullptr}},
                  false)},
         {"striking at the camp", walking({{ViewConfigID::UseToolConfig, nullptr}})},
+        {"the rods panel open", walking({{ViewConfigID::FishingInit, nullptr}}), true},
         {"a bite",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingBiting, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::InventoryButtonConfig, nullptr},
-          {ViewConfigID::Rods, nullptr}}},
+          {ViewConfigID::BoostersConfig, nullptr}}},
         {"a tension pull",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingPulling, nullptr},
           {ViewConfigID::FishHealth, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::InventoryButtonConfig, nullptr},
-          {ViewConfigID::Rods, nullptr}}},
+          {ViewConfigID::BoostersConfig, nullptr}}},
         {"a slider pull",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingCraftPull, nullptr},
           {ViewConfigID::FishHealth, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr},
-          {ViewConfigID::InventoryButtonConfig, nullptr},
-          {ViewConfigID::Rods, nullptr}}},
+          {ViewConfigID::BoostersConfig, nullptr}}},
         {"a landed fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(true, fish, true, true)}}},
         {"a lost fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(false, fish, false, false)}}},
         {"the journal", {{ViewConfigID::FishJournalConfig, journal}}},
@@ -229,6 +224,7 @@ protected:
     std::vector<IView*> ShowMoment(const Moment& moment) {
         auto& views = Find<ViewsSystem>();
         views.HideAll();
+        Find<RodsViewModel>().SetShowUpgradeButtons(moment.rodUpgradesOut);
         engine.Step(1);
         std::vector<IView*> shown;
         for (const Shown& view : moment.views) shown.push_back(views.Show(view.id, view.data));
