@@ -58,9 +58,9 @@ TEST(CountersSmoke, TheWindowDrawsTheCountersWhereTheLayoutPutsThem) {
     ASSERT_EQ(image.height, 720);
 
     for (const Placed& part : parts) {
-        // Every part lies at the top middle of the screen.
-        EXPECT_GT(part.rect.x, 400) << part.name;
-        EXPECT_LT(part.rect.XMax(), 880) << part.name;
+        // Every part lies in the top left corner of the screen.
+        EXPECT_GT(part.rect.x, 0) << part.name;
+        EXPECT_LT(part.rect.XMax(), 400) << part.name;
         EXPECT_GT(part.rect.y, 500) << part.name;
         EXPECT_LE(part.rect.YMax(), 720) << part.name;
     }

@@ -26,8 +26,8 @@ TEST(FishWindowScreenshot, ATapOnTheFishButtonShowsTheWindowWithItsCellsAndButto
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TemporaryFolder folder("fish-window-shot");
-    // The fish button's centre: 40 in and 40 down from the top left, 210 x 100.
-    const float buttonX = Px(40 + 105), buttonY = 720 - Px(40 + 50);
+    // The fish button's centre: 460 in and 30 down from the top left, 210 x 100.
+    const float buttonX = Px(460 + 105), buttonY = 720 - Px(30 + 50);
     WriteText(folder / "tap.json", "[{\"time\": 0.6, \"type\": \"down\", \"x\": " + std::to_string(buttonX) +
                                        ", \"y\": " + std::to_string(buttonY) + "}, {\"time\": 0.65, \"type\": \"up\", \"x\": " +
                                        std::to_string(buttonX) + ", \"y\": " + std::to_string(buttonY) + "}]");

@@ -307,12 +307,12 @@ TEST(Counters, TheLongestAmountsFitTheirPlaceInTheSafeCornerOfEachScreen) {
                 EXPECT_LE(text->PreferredHeight(), rect.Size().y) << screen.name << " \"" << text->GetText() << "\"";
             }
         }
-        // Both counters stand one over the other at the top middle of the safe area.
+        // Both counters stand one over the other in the top left corner of the safe area.
         const Rect coinsRect = dynamic_cast<RectTransform&>(scene.Coins()->GetTransform()).WorldRect();
         const Rect pearlsRect = dynamic_cast<RectTransform&>(scene.Pearls()->GetTransform()).WorldRect();
-        const float middle = screen.safeArea.x + screen.safeArea.width / 2;
         for (const Rect& r : {coinsRect, pearlsRect}) {
-            EXPECT_NEAR(r.x + r.width / 2, middle, 0.5f) << screen.name;
+            EXPECT_GE(r.x, screen.safeArea.x - 0.5f) << screen.name;
+            EXPECT_LT(r.XMax(), screen.safeArea.x + screen.safeArea.width / 2) << screen.name;
             EXPECT_LE(r.YMax(), screen.safeArea.YMax() + 0.5f) << screen.name;
             EXPECT_GT(r.y, screen.safeArea.y + screen.safeArea.height * 0.7f) << screen.name;
         }

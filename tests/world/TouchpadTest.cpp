@@ -52,7 +52,7 @@ TEST(Touchpad, ADragIsMeasuredOnA1920By1080Screen) {
         TouchpadScene scene;
         Screen::SetResolution(c.width, c.height);
         scene.engine.Step(1);
-        scene.Drag(100, 60, Vector2{c.width * 0.7f, c.height * 0.55f});
+        scene.Drag(100, 60, Vector2{c.width * 0.6f, c.height * 0.6f});  // clear of every HUD panel
         const float sensitivity = scene.touchpad->Sensivity();
         EXPECT_NEAR(scene.touchpad->Axes.x, 1920.0f / static_cast<float>(c.width) * 100 * sensitivity, 1e-3f)
             << c.width << "x" << c.height;
