@@ -192,6 +192,35 @@ def draw_highlight(cr):
     cr.fill()
 
 
+def draw_journal(cr):
+    # The fish journal: an open book on the badge, lines of notes on its left page and a
+    # fish on its right.
+    badge(cr, 128)
+    for side in (-1, 1):
+        cr.move_to(64, 44)
+        cr.curve_to(64 + side * 14, 36, 64 + side * 30, 36, 64 + side * 38, 40)
+        cr.line_to(64 + side * 38, 88)
+        cr.curve_to(64 + side * 30, 84, 64 + side * 14, 84, 64, 92)
+        cr.close_path()
+        inked(cr, GLYPH)
+    cr.set_source_rgb(*DIM)
+    cr.set_line_width(3)
+    for i in range(4):
+        y = 52 + i * 9
+        cr.move_to(34, y)
+        cr.line_to(58, y + 1)
+        cr.stroke()
+    cr.move_to(70, 64)
+    cr.curve_to(76, 55, 88, 55, 94, 64)
+    cr.curve_to(88, 73, 76, 73, 70, 64)
+    cr.close_path()
+    cr.move_to(94, 64)
+    cr.line_to(101, 57)
+    cr.line_to(101, 71)
+    cr.close_path()
+    inked(cr, ACCENT, width=1.5)
+
+
 def draw_dot(cr):
     # The small round badge a count sits on.
     badge(cr, 64, face=INK, lit=SEA, alpha=1)
@@ -208,13 +237,14 @@ SPRITES = [
     ("highlight", 128, draw_highlight),
     ("dot", 64, draw_dot),
     ("joystick_ring", 256, draw_joystick_ring),
+    ("journal", 128, draw_journal),
 ]
 
 
 def main():
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else HERE.parent / "data"
-    # Small cells in a row along the top, the ring below them.
-    width, height = 640, 384
+    # Small cells in rows along the top, the ring among them, the journal below.
+    width, height = 640, 512
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
     sprites, x, y, row_height = [], 0, 0, 0
     for name, size, draw in SPRITES:
