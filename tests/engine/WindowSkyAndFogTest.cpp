@@ -77,22 +77,28 @@ TEST_F(WindowSkyAndFog, TheSkyFollowsItsGradientWhereNothingStandsAndIsTheGround
     gradient.horizon = glm::mix(gradient.top, Vector3(1), 0.45f);
     gradient.ground = {0.45f, 0.3f, 0.15f};
 
-    const TestImage shot = Shoot();
-    ASSERT_EQ(shot.width, 320);
+    // The camera goes with the scene when the window's run ends: everything asked of it is asked first.
     const Vector3 centre = camera->WorldToScreenPoint(ahead);
-    EXPECT_TRUE(Near(shot.At(centre.x, centre.y), {255, 0, 0}, 4));
     // From the top of the picture to its bottom, away from the box: the zenith's side,
     // the pale horizon, the fall toward the ground and the ground colour itself.
+    struct Probe {
+        float x, y, up;
+    };
+    std::vector<Probe> probes;
+    for (float y : {178.5f, 150.5f, 120.5f, 100.5f, 91.5f, 85.5f, 80.5f, 70.5f, 60.5f, 40.5f, 20.5f, 1.5f})
+        for (float x : {12.5f, 300.5f})
+            probes.push_back({x, y, glm::normalize(camera->ScreenPointToRay(Vector2{x, y}).direction).y});
+
+    const TestImage shot = Shoot();
+    ASSERT_EQ(shot.width, 320);
+    EXPECT_TRUE(Near(shot.At(centre.x, centre.y), {255, 0, 0}, 4));
     int groundRows = 0, skyRows = 0;
-    for (float y : {178.5f, 150.5f, 120.5f, 100.5f, 91.5f, 85.5f, 80.5f, 70.5f, 60.5f, 40.5f, 20.5f, 1.5f}) {
-        for (float x : {12.5f, 300.5f}) {
-            const Ray ray = camera->ScreenPointToRay(Vector2{x, y});
-            const float up = glm::normalize(ray.direction).y;
-            (up < SkyGradient::kLowestGradient ? groundRows : skyRows) += 1;
-            const auto seen = shot.At(x, y);
-            EXPECT_TRUE(Near(seen, Bytes(gradient.At(up)), 6))
-                << "at " << x << ", " << y << " (up " << up << ") seen " << seen[0] << " " << seen[1] << " " << seen[2];
-        }
+    for (const Probe& probe : probes) {
+        (probe.up < SkyGradient::kLowestGradient ? groundRows : skyRows) += 1;
+        const auto seen = shot.At(probe.x, probe.y);
+        EXPECT_TRUE(Near(seen, Bytes(gradient.At(probe.up)), 6)) << "at " << probe.x << ", " << probe.y << " (up "
+                                                                  << probe.up << ") seen " << seen[0] << " " << seen[1]
+                                                                  << " " << seen[2];
     }
     EXPECT_GT(groundRows, 2);  // the picture reaches below the gradient
     EXPECT_GT(skyRows, 8);
@@ -134,10 +140,11 @@ TEST_F(WindowSkyAndFog, FogTakesLitAndUnlitSurfacesToItsColourWithDistance) {
         const Vector3 rgb = glm::mix(Vector3(fog.r, fog.g, fog.b), Vector3(colour.r, colour.g, colour.b) * c.light, c.kept);
         expected.push_back({Vector3{across, 0, c.distance}, Bytes(rgb)});
     }
+    std::vector<Vector3> where;  // asked before the run ends and takes the camera with the scene
+    for (const auto& [point, bytes] : expected) where.push_back(camera->WorldToScreenPoint(point));
     const TestImage shot = Shoot();
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Vector3 where = camera->WorldToScreenPoint(expected[i].first);
-        const auto seen = shot.At(where.x, where.y);
+        const auto seen = shot.At(where[i].x, where[i].y);
         EXPECT_TRUE(Near(seen, expected[i].second, 4))
             << cases[i].shader << " at " << cases[i].distance << " m: seen " << seen[0] << " " << seen[1] << " " << seen[2]
             << ", expected " << expected[i].second[0] << " " << expected[i].second[1] << " " << expected[i].second[2];
@@ -163,11 +170,12 @@ TEST_F(WindowSkyAndFog, TheSeaShowsItsOwnColourBelowTheCameraAndTheSkysTowardThe
     water->GetMaterial().SetColor(sea);
     water->GetTransform().SetLocalScale({100, 1, 100});
 
-    const TestImage shot = Shoot();
+    // Asked before the run ends and takes the camera with the scene. Far out the surface faces
+    // the camera edge-on and shows mostly the sky's colour.
     const Vector3 below = camera->WorldToScreenPoint({0, 0, 0.02f});
-    EXPECT_TRUE(Near(shot.At(below.x, below.y), ::Bytes(sea.r, sea.g, sea.b), 6));
-    // Far out the surface faces the camera edge-on and shows mostly the sky's colour.
     const Vector3 far = camera->WorldToScreenPoint({0, 0, 200});
+    const TestImage shot = Shoot();
+    EXPECT_TRUE(Near(shot.At(below.x, below.y), ::Bytes(sea.r, sea.g, sea.b), 6));
     const auto seen = shot.At(far.x, far.y);
     auto distance = [&](const Color& c) {
         const auto b = ::Bytes(c.r, c.g, c.b);
