@@ -40,15 +40,18 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # One line per compile: user and system seconds, then the output.
 awk '{ printf "%8.2f  %s\n", $1 + $2, $3 }' "$log" | sed "s|$dir/||" | sort -rn >"$dir/units.txt"
-is_product='(^|/)(tests|bench)/|tests-|benchmarks'
+# (awk rather than head: head closing the pipe early would fail the script under pipefail)
+is_product='(^|[ /])(tests|bench)/'
+grep -vE "$is_product" "$dir/units.txt" >"$dir/game-units.txt" || true
+grep -E "$is_product" "$dir/units.txt" >"$dir/product-units.txt" || true
 echo "Slowest game units (not tests or benchmarks), CPU seconds:"
-grep -vE "$is_product" "$dir/units.txt" | head -n "$top"
+awk -v top="$top" 'NR <= top' "$dir/game-units.txt"
 echo
 echo "Slowest test and benchmark units, CPU seconds:"
-grep -E "$is_product" "$dir/units.txt" | head -n 5
+awk 'NR <= 5' "$dir/product-units.txt"
 echo
-over=$(grep -vE "$is_product" "$dir/units.txt" | awk '$1 > 5' | wc -l)
-units=$(grep -vcE "$is_product" "$dir/units.txt")
+over=$(awk '$1 > 5' "$dir/game-units.txt" | wc -l)
+units=$(wc -l <"$dir/game-units.txt")
 compiles=$(awk '{ s += $1 } END { printf "%.0f", s }' "$dir/units.txt")
 # A five-line game file, compiled as the game compiles its own (same flags, same precompiled header).
 probe="$dir/FiveLineProbe.cpp"
