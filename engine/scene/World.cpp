@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kCallAhead = 8;
+
 using HookCall = void (*)(Behaviour*);
 
 // The function a virtual call of the hook reaches on this behaviour, called with the
@@ -191,8 +193,9 @@ void World::RunHook(List which, const char* hook) {
         Behaviour* current = nullptr;
         try {
             for (; i < list.size(); ++i) {
-                // No software prefetch of the behaviours: they lie in their arena in list order,
-                // which the hardware already streams, and fetching ahead made the loop slower.
+                // The behaviours live apart from each other: ask for the next ones early, so
+                // that calling each does not wait for its memory.
+                if (i + kCallAhead < list.size()) __builtin_prefetch(list[i + kCallAhead].behaviour);
                 const Entry entry = list[i];
                 if (!entry.call) continue;  // not started yet, or gone
                 current = entry.behaviour;
