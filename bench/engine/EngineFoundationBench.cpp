@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/serialization/Json.h"
 
 using namespace engine;
 

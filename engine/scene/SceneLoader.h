@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "engine/serialization/Json.h"
+#include "engine/serialization/JsonFwd.h"
 
 namespace engine {
 

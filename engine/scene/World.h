@@ -63,14 +63,16 @@ private:
     void ForEachApplicationListener(F&& call);
 
     // Enabled behaviours by the hook they override, in enabling order; null where one left.
-    // Whether each has started sits beside its pointer, so a frame walks one packed array
-    // and touches a behaviour only to call it.
+    // Beside each pointer, the function its class runs for the list's hook, null until the
+    // behaviour has started: a frame walks one packed array, reads neither a flag nor a
+    // virtual table of the behaviour, and touches the behaviour only inside its hook.
     enum List { UpdateList, LateUpdateList, FixedUpdateList, ApplicationList, ListCount };
+    using HookCall = void (*)(Behaviour*);
     struct Entry {
         Behaviour* behaviour;
-        bool started;
+        HookCall call;
     };
-    template <void (Behaviour::*Hook)()>
+    static HookCall StartedCall(Behaviour& behaviour, int list);
     void RunHook(List which, const char* hook);
     void MarkStarted(Behaviour& behaviour);
     std::vector<Entry> _lists[ListCount];

@@ -257,3 +257,45 @@ TEST_F(LifecycleTest, ReloadingTheSceneByItsOwnNameOutsideAFrame) {
     ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "TestScene");
 }
+
+namespace {
+// A behaviour that is not its class's first base: its hooks run with the object itself.
+class Labelled {
+public:
+    virtual ~Labelled() = default;
+    virtual std::string Label() const { return label; }
+    std::string label = "labelled";
+};
+class SecondBaseTicker : public Labelled, public Behaviour {
+public:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+    int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+};
+// Overrides one hook of a class that overrides all three.
+class LateOnlyTicker : public SecondBaseTicker {
+public:
+    void LateUpdate() override { lateUpdates += 100; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, EachHookReachesTheMostDerivedOverrideOfItsObject) {
+    auto* second = GameObject::Create("Second")->AddComponent<SecondBaseTicker>();
+    auto* lateOnly = GameObject::Create("LateOnly")->AddComponent<LateOnlyTicker>();
+    // Made through the base type's pointer, the way a copied or loaded component may be.
+    auto* unknown = static_cast<LateOnlyTicker*>(
+        GameObject::Create("Unknown")->AddComponent(std::unique_ptr<Component>(new LateOnlyTicker)));
+    engine.Step(3, 0.1f);  // several fixed steps a frame
+    struct Case {
+        const char* name;
+        SecondBaseTicker* ticker;
+        int lateUpdates;
+    } cases[] = {{"second", second, 3}, {"late only", lateOnly, 300}, {"unknown", unknown, 300}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.ticker->updates, 3) << c.name;
+        EXPECT_EQ(c.ticker->lateUpdates, c.lateUpdates) << c.name;
+        EXPECT_GE(c.ticker->fixedUpdates, 3) << c.name;
+        EXPECT_EQ(c.ticker->label, "labelled") << c.name;
+    }
+}

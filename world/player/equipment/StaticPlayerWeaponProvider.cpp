@@ -4,6 +4,7 @@
 #include "engine/app/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/serialization/Json.h"
 #include "world/player/equipment/FPObject.h"
 
 namespace game {
