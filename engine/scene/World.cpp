@@ -14,29 +14,6 @@ namespace {
 
 constexpr std::size_t kCallAhead = 8;
 
-using HookCall = void (*)(Behaviour*);
-
-// The function a virtual call of the hook reaches on this behaviour, called with the
-// behaviour itself. GCC hands it out from a member pointer bound to the object (a class's
-// hooks never change after it is made); elsewhere a small function makes the virtual call.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-template <void (Behaviour::*Hook)()>
-HookCall ResolveHook(Behaviour& behaviour) {
-    return reinterpret_cast<HookCall>(behaviour.*Hook);
-}
-#pragma GCC diagnostic pop
-#else
-template <void (Behaviour::*Hook)()>
-HookCall ResolveHook(Behaviour&) {
-    return [](Behaviour* behaviour) { (behaviour->*Hook)(); };
-}
-#endif
-
-void NoHook(Behaviour*) {}
-
 // Runs one hook; an exception is logged with where it came from and the frame goes on.
 template <class F>
 void Call(Behaviour& behaviour, const char* hook, F&& call) {
@@ -119,7 +96,7 @@ void World::EnableNow(Behaviour& behaviour) {
     for (int list = 0; list < ListCount; ++list) {
         if (!(behaviour._hooks & (1 << list))) continue;
         behaviour._listIndex[list] = static_cast<std::int32_t>(_lists[list].size());
-        _lists[list].push_back({&behaviour, behaviour._started ? StartedCall(behaviour, list) : nullptr});
+        _lists[list].push_back({&behaviour, behaviour._started});
     }
     if (!behaviour._started && !behaviour._startQueued) {
         behaviour._startQueued = true;
@@ -135,7 +112,7 @@ void World::DisableNow(Behaviour& behaviour) {
     for (int list = 0; list < ListCount; ++list) {
         const std::int32_t index = behaviour._listIndex[list];
         if (index < 0) continue;
-        _lists[list][static_cast<std::size_t>(index)] = {nullptr, nullptr};
+        _lists[list][static_cast<std::size_t>(index)] = {nullptr, false};
         behaviour._listIndex[list] = -1;
         _listHasHoles[list] = true;
     }
@@ -165,25 +142,17 @@ void World::RunStarts() {
     _startQueue.clear();
 }
 
-HookCall World::StartedCall(Behaviour& behaviour, int list) {
-    switch (list) {
-        case UpdateList: return ResolveHook<&Behaviour::Update>(behaviour);
-        case LateUpdateList: return ResolveHook<&Behaviour::LateUpdate>(behaviour);
-        case FixedUpdateList: return ResolveHook<&Behaviour::FixedUpdate>(behaviour);
-        default: return NoHook;  // the application list is walked by pointer, not called
-    }
-}
-
 void World::MarkStarted(Behaviour& behaviour) {
     behaviour._started = true;
     for (int list = 0; list < ListCount; ++list)
         if (const std::int32_t index = behaviour._listIndex[list]; index >= 0)
-            _lists[list][static_cast<std::size_t>(index)].call = StartedCall(behaviour, list);
+            _lists[list][static_cast<std::size_t>(index)].started = true;
 }
 
 // Calls one per-frame hook of every started behaviour in a list. The try block
 // encloses the loop, not each call, so a frame of many behaviours pays for no
 // handler set-up per call; after an exception, the loop goes on with the next one.
+template <void (Behaviour::*Hook)()>
 void World::RunHook(List which, const char* hook) {
     // By index: behaviours enabled during this loop join the end of the list; they
     // are not started yet, so they wait for the next frame.
@@ -196,10 +165,9 @@ void World::RunHook(List which, const char* hook) {
                 // The behaviours live apart from each other: ask for the next ones early, so
                 // that calling each does not wait for its memory.
                 if (i + kCallAhead < list.size()) __builtin_prefetch(list[i + kCallAhead].behaviour);
-                const Entry entry = list[i];
-                if (!entry.call) continue;  // not started yet, or gone
-                current = entry.behaviour;
-                entry.call(current);
+                if (!list[i].started) continue;
+                current = list[i].behaviour;
+                (current->*Hook)();
             }
         } catch (const std::exception& error) {
             Log::Error(fmt::format("Exception in {}.{} on {}: {}", current->TypeName(), hook,
@@ -213,11 +181,11 @@ void World::RunHook(List which, const char* hook) {
     }
 }
 
-void World::RunFixedUpdates() { RunHook(FixedUpdateList, "FixedUpdate"); }
+void World::RunFixedUpdates() { RunHook<&Behaviour::FixedUpdate>(FixedUpdateList, "FixedUpdate"); }
 
-void World::RunUpdates() { RunHook(UpdateList, "Update"); }
+void World::RunUpdates() { RunHook<&Behaviour::Update>(UpdateList, "Update"); }
 
-void World::RunLateUpdates() { RunHook(LateUpdateList, "LateUpdate"); }
+void World::RunLateUpdates() { RunHook<&Behaviour::LateUpdate>(LateUpdateList, "LateUpdate"); }
 
 template <class F>
 void World::ForEachApplicationListener(F&& call) {

@@ -63,16 +63,14 @@ private:
     void ForEachApplicationListener(F&& call);
 
     // Enabled behaviours by the hook they override, in enabling order; null where one left.
-    // Beside each pointer, the function its class runs for the list's hook, null until the
-    // behaviour has started: a frame walks one packed array, reads neither a flag nor a
-    // virtual table of the behaviour, and touches the behaviour only inside its hook.
+    // Whether each has started sits beside its pointer, so a frame walks one packed array
+    // and touches a behaviour only to call it.
     enum List { UpdateList, LateUpdateList, FixedUpdateList, ApplicationList, ListCount };
-    using HookCall = void (*)(Behaviour*);
     struct Entry {
         Behaviour* behaviour;
-        HookCall call;
+        bool started;
     };
-    static HookCall StartedCall(Behaviour& behaviour, int list);
+    template <void (Behaviour::*Hook)()>
     void RunHook(List which, const char* hook);
     void MarkStarted(Behaviour& behaviour);
     std::vector<Entry> _lists[ListCount];
