@@ -5,7 +5,23 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/serialization/Json.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 namespace bench {
+
+// A save folder no other scene of this run has used, inside the run's own folder (the entry
+// point points XDG_DATA_HOME there): a scene that lands fish leaves the next one a full sea.
+inline std::filesystem::path FreshSaveFolder() {
+    static std::atomic<int> next{0};
+    const char* root = std::getenv("XDG_DATA_HOME");
+    const std::filesystem::path folder = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) /
+                                         ("scene-" + std::to_string(next++));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 struct QuietLog {
     engine::Log::Sink previous = engine::Log::SetSink([](const engine::LogEntry&) {});

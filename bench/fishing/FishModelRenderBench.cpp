@@ -29,6 +29,7 @@ void BM_RenderFrame_FishModel(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineOptions options;
+    options.persistentDataPath = bench::FreshSaveFolder();
     options.dataRoot = FG_DATA_DIR;
     options.headless = false;
     options.screenWidth = 1280;

@@ -31,6 +31,7 @@ void BM_RenderMainScene_Pull(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineOptions options;
+    options.persistentDataPath = bench::FreshSaveFolder();
     options.dataRoot = FG_DATA_DIR;
     options.headless = false;
     options.screenWidth = 1280;
