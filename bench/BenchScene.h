@@ -1,6 +1,8 @@
 #pragma once
 // What several benchmarks share: a log that stays quiet while they run, and the shipped main
 // scene without the executable's own components, which the benchmarks do not link.
+#include "engine/Engine.h"
+#include "engine/app/Assets.h"
 #include "engine/app/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/serialization/Json.h"
@@ -37,6 +39,25 @@ inline void DropUnknownComponents(engine::Json& object) {
     }
     if (object.contains("children"))
         for (engine::Json& child : object["children"]) DropUnknownComponents(child);
+}
+
+// A windowed engine at 1280 x 720 on the shipped data, saving into a fresh folder.
+inline engine::EngineOptions WindowedOptions() {
+    engine::EngineOptions options;
+    options.persistentDataPath = FreshSaveFolder();
+    options.dataRoot = FG_DATA_DIR;
+    options.headless = false;
+    options.screenWidth = 1280;
+    options.screenHeight = 720;
+    return options;
+}
+
+// The shipped main scene with one more root object (a preview, say), ready to register.
+inline engine::Json MainSceneWith(const char* extraObject) {
+    engine::Json scene = engine::Assets::LoadJson("scenes/GameScene.json");
+    for (engine::Json& object : scene["objects"]) DropUnknownComponents(object);
+    scene["objects"].push_back(engine::Json::parse(extraObject));
+    return scene;
 }
 
 }  // namespace bench

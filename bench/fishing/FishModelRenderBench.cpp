@@ -28,13 +28,7 @@ namespace {
 void BM_RenderFrame_FishModel(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    EngineOptions options;
-    options.persistentDataPath = bench::FreshSaveFolder();
-    options.dataRoot = FG_DATA_DIR;
-    options.headless = false;
-    options.screenWidth = 1280;
-    options.screenHeight = 720;
-    Engine engine(options);
+    Engine engine(bench::WindowedOptions());
     GameWindow window;
     WindowSettings settings;
     std::string error;
@@ -42,12 +36,10 @@ void BM_RenderFrame_FishModel(benchmark::State& state) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
-    Json scene = Assets::LoadJson("scenes/GameScene.json");
-    for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     // A pull on a shore, won at its 200th frame: the rod lifts the fish into view.
-    scene["objects"].push_back(Json::parse(R"({ "name": "Preview", "components": [ { "type": "FishingPullPreview" },
+    SceneManager::RegisterScene("BenchFishScene", bench::MainSceneWith(R"({ "name": "Preview", "components": [
+        { "type": "FishingPullPreview" },
         { "type": "FishCardPreview", "_fish": "Fish7", "_weight": 950, "_success": true, "_frames": 200 } ] })"));
-    SceneManager::RegisterScene("BenchFishScene", scene);
     SceneManager::LoadScene("BenchFishScene");
     for (int i = 0; i < 216; ++i) {
         engine.Step(1.0f / 60.0f);

@@ -25,18 +25,11 @@ using namespace engine;
 
 namespace {
 
-using bench::DropUnknownComponents;
 
 void BM_RenderMainScene_Pull(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    EngineOptions options;
-    options.persistentDataPath = bench::FreshSaveFolder();
-    options.dataRoot = FG_DATA_DIR;
-    options.headless = false;
-    options.screenWidth = 1280;
-    options.screenHeight = 720;
-    Engine engine(options);
+    Engine engine(bench::WindowedOptions());
     GameWindow window;
     WindowSettings settings;
     std::string error;
@@ -44,11 +37,9 @@ void BM_RenderMainScene_Pull(benchmark::State& state) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
-    Json scene = Assets::LoadJson("scenes/GameScene.json");
-    for (Json& object : scene["objects"]) DropUnknownComponents(object);
     // The developer preview: the player on a shore, the rod thrown and a fish that stays on.
-    scene["objects"].push_back(Json::parse(R"({ "name": "Preview", "components": [ { "type": "FishingPullPreview" } ] })"));
-    SceneManager::RegisterScene("BenchPullScene", scene);
+    SceneManager::RegisterScene("BenchPullScene",
+                                bench::MainSceneWith(R"({ "name": "Preview", "components": [ { "type": "FishingPullPreview" } ] })"));
     SceneManager::LoadScene("BenchPullScene");
     for (int i = 0; i < 200; ++i) {
         engine.Step(1.0f / 60.0f);
