@@ -2,6 +2,8 @@
 # Configures and builds the game. Usage: scripts/build.sh [release|sanitize] (default release).
 # FG_JOBS sets the number of parallel compile jobs (default: every core); ccache is used when installed.
 # FG_WERROR=1 treats compiler warnings as errors (CI sets it).
+# FG_DEBUG_INFO=lines keeps only line tables in a release build: backtraces still name files and
+# lines, and the build directory is a quarter of the size (for machines holding several worktrees).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +13,11 @@ case "$kind" in
     sanitize) dir=build/sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DFG_SANITIZE=ON -DFG_BUILD_BENCHMARKS=OFF) ;;
     *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
+if [[ $kind == release && ${FG_DEBUG_INFO:-full} == lines ]]; then
+    flags+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+else
+    flags+=(-UCMAKE_CXX_FLAGS_RELWITHDEBINFO -UCMAKE_C_FLAGS_RELWITHDEBINFO)
+fi
 flags+=(-DFG_WARNINGS_AS_ERRORS="$([[ ${FG_WERROR:-0} == 1 ]] && echo ON || echo OFF)")
 if command -v ccache >/dev/null 2>&1; then
     # Precompiled headers are cached only with this sloppiness.
