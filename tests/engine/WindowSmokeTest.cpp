@@ -302,8 +302,9 @@ TEST(WindowGame, OpensOnTheLoadingBarThenShowsTheMainScene) {
     ASSERT_EQ(RunGame(folder, "--frames 80 --screenshot '" + (folder / "main.png").string() + "'"), 0);
     const TestImage main = LoadPng(folder / "main.png");
     ASSERT_EQ(main.width, 320);
-    const auto sky = main.At(5, 175), sand = main.At(160, 5);
-    EXPECT_GT(sky[2], sky[0]);  // blue sky above, the island's sand below: the world is drawn, not a blank screen
+    // Left of the bottom middle, where the health bar sits, and right of the joystick.
+    const auto sky = main.At(5, 175), sand = main.At(100, 5);
+    EXPECT_GT(sky[2], sky[0]);  // blue sky above, the island's ground below: the world is drawn, not a blank screen
     EXPECT_GT(sand[0], sand[2]);
 
     std::error_code error;

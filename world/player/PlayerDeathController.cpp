@@ -6,6 +6,7 @@
 namespace game {
 
 void PlayerDeathController::Enable() {
+    if (viewsSystem) _healthBar.Open(*viewsSystem, ViewConfigID::HealthBar, nullptr, nullptr);
     if (!playerDeathModel) return;
     if (playerDeathModel->IsImmunable())
         ListenForCountdown();
@@ -14,6 +15,7 @@ void PlayerDeathController::Enable() {
 }
 
 void PlayerDeathController::Disable() {
+    if (viewsSystem) _healthBar.Close(*viewsSystem);
     _begin.Clear();
     _countdown.Clear();
 }

@@ -1,0 +1,9 @@
+#pragma once
+// The warning line on the HUD (see MessageBannerView).
+#include "services/warnings/MessageBannerView.h"
+
+namespace game {
+
+class WarningView : public MessageBannerView {};
+
+}  // namespace game
