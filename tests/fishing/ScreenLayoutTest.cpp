@@ -32,6 +32,10 @@
 #include "inventory/zones/ZoneUnlockViewModel.h"
 #include "inventory/zones/ZonesModel.h"
 #include "services/localization/LocalizationModel.h"
+#include "services/warnings/WarningModel.h"
+#include "services/warnings/WarningView.h"
+#include "world/player/PlayerHealthModel.h"
+#include "world/zones/ZoneModel.h"
 #include "tests/world/PlayerTestScene.h"
 
 using namespace game;
@@ -82,6 +86,12 @@ std::vector<Moment> Moments() {
     const auto bait = Find<ItemDbModel>().GetBaitDataBase().Datas().front();
     const auto fish = AFish();
     Find<GivingFishModel>().SetFishToGive(fish, fish->GetItemData<FishItemData>());
+    // The health bar at its widest, its addon segment showing beside the main bar.
+    auto& health = Find<PlayerHealthModel>();
+    health.SetAddonLevel(static_cast<std::int32_t>(health.AddonLevels().size()) - 1);
+    health.SetHealth(health.HealthAllMax());
+    // The warning a full bait inventory gives, in the language of the moment.
+    Find<WarningModel>().ShowWarning(Find<LocalizationModel>().GetString(LocalizationKeyID::message_baitsInventoryIsFull));
     const int price = Find<ZonesModel>().GetZoneData(ZoneID::Boat)->coinsPrice;
     // Every tool owned, so the tools panel shows all its cells; one is broken.
     const ToolID ownedTools[] = {ToolID::tool_hatchet, ToolID::tool_shovel, ToolID::tool_bag};
@@ -115,7 +125,8 @@ std::vector<Moment> Moments() {
                                  {ViewConfigID::CoinsInfo, nullptr},
                                  {ViewConfigID::PearlsConfig, nullptr},
                                  {ViewConfigID::AnimatedCoinsConfig, nullptr},
-                                 {ViewConfigID::FishJournalButtonConfig, nullptr}};
+                                 {ViewConfigID::FishJournalButtonConfig, nullptr},
+                                 {ViewConfigID::HealthBar, nullptr}};
         if (dot) views.push_back({ViewConfigID::Dot, nullptr});
         views.insert(views.end(), extra.begin(), extra.end());
         return views;
@@ -130,24 +141,40 @@ std::vector<Moment> Moments() {
                   {ViewConfigID::FishingInit, nullptr}},
                  false)},
         {"striking at the camp", walking({{ViewConfigID::UseToolConfig, nullptr}})},
+        // A warning and a zone's name come and go over any of the walking HUD, a full bait
+        // inventory's warning while the pick-up cursor and its prompt show.
+        {"a warning as a zone's name shows",
+         walking({{ViewConfigID::FishingInit, nullptr},
+                  {ViewConfigID::WarningConfig, nullptr},
+                  {ViewConfigID::ZoneMessageConfig, nullptr}})},
+        {"a full bait inventory at a bait",
+         walking({{ViewConfigID::PickupCursorConfig, nullptr},
+                  {ViewConfigID::TakeItemConfig, std::make_shared<TakeItemData>(bait, Handle<GameObject>{})},
+                  {ViewConfigID::FishingInit, nullptr},
+                  {ViewConfigID::WarningConfig, nullptr},
+                  {ViewConfigID::ZoneMessageConfig, nullptr}},
+                 false)},
         {"the rods panel open", walking({{ViewConfigID::FishingInit, nullptr}}), true},
         {"a bite",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingBiting, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr}}},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::HealthBar, nullptr}}},
         {"a tension pull",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingPulling, nullptr},
           {ViewConfigID::FishHealth, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr}}},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::HealthBar, nullptr}}},
         {"a slider pull",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingCraftPull, nullptr},
           {ViewConfigID::FishHealth, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
-          {ViewConfigID::BoostersConfig, nullptr}}},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::HealthBar, nullptr}}},
         {"a landed fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(true, fish, true, true)}}},
         {"a lost fish", {{ViewConfigID::FishInfoConfig, std::make_shared<FishInfoData>(false, fish, false, false)}}},
         {"the journal", {{ViewConfigID::FishJournalConfig, journal}}},
@@ -347,6 +374,45 @@ TEST_F(ScreenLayout, TheLootboxSlotsAndButtonsFitAtEachScreenInEveryLanguage) {
                         << where << ": " << text->GetGameObject().Path() << " \"" << text->GetText() << "\"";
                     EXPECT_LE(text->PreferredHeight(), size.y + 0.5f) << where << ": " << text->GetGameObject().Path();
                 }
+            }
+        }
+    }
+}
+
+// Every warning the game gives and every zone's name fit their banners, whichever language.
+TEST_F(ScreenLayout, EveryWarningAndZoneNameFitsItsBannerInEveryLanguageAtEachScreen) {
+    const LocalizationKeyID warnings[] = {LocalizationKeyID::message_fishInventoryIsFull,
+                                          LocalizationKeyID::message_baitsInventoryIsFull,
+                                          LocalizationKeyID::message_castBlocked, LocalizationKeyID::message_castOnGround,
+                                          LocalizationKeyID::message_castTooShallow};
+    auto& texts = Find<LocalizationModel>();
+    auto& zones = Find<ZoneModel>();
+    auto& views = Find<ViewsSystem>();
+    const auto fits = [&](ViewConfigID id, const std::string& where) {
+        const auto& shown = views.ActiveViews(id);
+        ASSERT_EQ(shown.size(), 1u) << where;
+        auto* view = dynamic_cast<MessageBannerView*>(shown.front());
+        ASSERT_NE(view, nullptr) << where;
+        Text* text = view->MessageText();
+        ASSERT_FALSE(text->GetText().empty()) << where;
+        const Vector2 size = RectOf(*text)->Size();
+        EXPECT_LE(text->PreferredWidth(), size.x + 0.5f) << where << ": \"" << text->GetText() << "\"";
+        EXPECT_LE(text->PreferredHeight(), size.y + 0.5f) << where << ": \"" << text->GetText() << "\"";
+    };
+    for (const ScreenCase& screen : Screens) {
+        UseScreen(screen);
+        for (const LocalizationLanguageID language : EnumsHelper::GetValues<LocalizationLanguageID>()) {
+            if (language == LocalizationLanguageID::None) continue;
+            texts.SetLanguage(language);
+            const std::string where = std::string(screen.name) + ", " + EnumToString(language);
+            for (const LocalizationKeyID key : warnings) {
+                Find<WarningModel>().ShowWarning(texts.GetString(key));
+                fits(ViewConfigID::WarningConfig, where + ", " + EnumToString(key));
+            }
+            for (const ZoneID zone : EnumsHelper::GetValues<ZoneID>()) {
+                if (zones.PlayerZone() == zone) zones.PlayerEnterZone(zone == ZoneID::Boat ? ZoneID::Lake : ZoneID::Boat);
+                zones.PlayerEnterZone(zone);
+                fits(ViewConfigID::ZoneMessageConfig, where + ", " + EnumToString(zone));
             }
         }
     }

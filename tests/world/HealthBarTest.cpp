@@ -189,6 +189,23 @@ TEST(HealthBar, AHiddenBarNoLongerFollowsHealth) {
     EXPECT_FLOAT_EQ(bar.ValueImage()->FillAmount(), 1);
 }
 
+// Mended: the addon may hold more than the bonus that fills its segment (the shipped levels
+// go to twice it); the delta bar stops at the segment's end rather than running past the bar.
+TEST(HealthBar, ADeltaBarBeyondAFullAddonStopsAtTheSegmentsEnd) {
+    TestEngine engine;
+    HealthBarScene scene(engine, {100, 20});
+    scene.Health().SetHealth(140);
+    ASSERT_EQ(scene.Health().HealthAddon(), 40);
+    engine.Step(1);
+    EXPECT_FLOAT_EQ(scene.Bar().AddonImage()->FillAmount(), 1);
+    EXPECT_NEAR(scene.Delta().XMax(), scene.Bar().HealthAddonRect()->WorldRect().XMax(), 0.5f);
+    scene.Settle();
+    scene.Health().SetHealth(100);
+    engine.Step(1);
+    EXPECT_NEAR(scene.Delta().XMax(), scene.Bar().HealthAddonRect()->WorldRect().XMax(), 0.5f) << "a hit from there";
+    EXPECT_NEAR(scene.Delta().XMin(), scene.Bar().HealthRect()->WorldRect().XMax(), 0.5f);
+}
+
 // Mended: an addon segment set up with no size (a zero bonus) left the delta bar's far end at
 // infinity; it now stays at the main bar's end.
 TEST(HealthBar, AZeroBonusKeepsTheDeltaBarOnTheScreen) {

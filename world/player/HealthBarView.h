@@ -3,7 +3,7 @@
 // addon segment beside it for the extra health that is used up first, the current health as
 // a whole number (a front text over its backing) and a delta bar that marks the recent change,
 // tinted by whether health rose or fell. The delta bar shares the main bar's parent and grows
-// rightward from its left edge (pivot x 0); the addon segment lies to the right of the main bar.
+// rightward from its left edge (pivot x 0); the addon segment continues the main bar to its right.
 #include "core/views/ViewBase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

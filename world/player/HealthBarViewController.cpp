@@ -63,7 +63,8 @@ float HealthBarViewController::GetPositionX(float health) const {
     if (health <= max) return x0 + Share(health, max) * w;
     RectTransform* addon = view->HealthAddonRect();
     const float addonLength = addon ? addon->GetRect().width : 0;
-    return x0 + w + Share(health - max, playerHealthModel->HealthBonus()) * addonLength;
+    // The addon may hold more than the bonus that fills its segment: the end stays on the bar.
+    return x0 + w + std::min(Share(health - max, playerHealthModel->HealthBonus()), 1.0f) * addonLength;
 }
 
 void HealthBarViewController::Update() {
