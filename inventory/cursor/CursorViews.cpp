@@ -42,8 +42,9 @@ void PickupCursorViewController::Pickup() {
     if (item && !item->IsCollected()) item->TryPickup();
 }
 
-REGISTER_COMPONENT(game::DotView, OPERATION(game::DotView, Interact))
-REGISTER_COMPONENT(game::PickupCursorView, OPERATION(game::PickupCursorView, Interact))
+REGISTER_COMPONENT(game::DotView, OPERATION(game::DotView, Interact), OPERATION(game::DotView, InteractAlternative))
+REGISTER_COMPONENT(game::PickupCursorView, OPERATION(game::PickupCursorView, Interact),
+                   OPERATION(game::PickupCursorView, InteractAlternative))
 REGISTER_COMPONENT(game::PickupCursorViewController)
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/controllers/ControllersSystem.h"
+#include "engine/serialization/Json.h"
+#include "engine/ui/Button.h"
 #include "inventory/collectables/CollectableItem.h"
 #include "inventory/cursor/CursorController.h"
 #include "tests/world/HandsTestRig.h"
@@ -98,4 +100,30 @@ TEST(Cursor, ALookedAtCollectableDestroyedFallsBackToTheDot) {
     rig.engine.Step(2);
     EXPECT_TRUE(rig.Shows(ViewConfigID::Dot));
     EXPECT_FALSE(rig.Shows(ViewConfigID::PickupCursorConfig));
+}
+
+// A cursor template's controls reach both of its operations: the main interaction and the
+// alternative one, each raising only its own event.
+TEST(Cursor, ACursorTemplatesButtonsReachTheInteractionAndItsAlternative) {
+    TestEngine engine;
+    SceneManager::RegisterScene("Cursors", Json::parse(R"({ "objects": [
+        { "name": "Dot", "components": [ { "type": "DotView" } ], "children": [
+          { "name": "Main", "components": [ { "type": "Button",
+              "_onClick": [ { "target": { "ref": "/Dot", "component": "DotView" }, "operation": "Interact" } ] } ] },
+          { "name": "Other", "components": [ { "type": "Button",
+              "_onClick": [ { "target": { "ref": "/Dot", "component": "DotView" }, "operation": "InteractAlternative" } ] } ] } ] } ] })"));
+    SceneManager::LoadScene("Cursors");
+    engine.Step(1);
+    auto* dot = SceneManager::FindObjectOfType<DotView>();
+    ASSERT_NE(dot, nullptr);
+    int main = 0, other = 0;
+    Subscriptions bag;
+    bag.Add(dot->OnInteract, [&] { ++main; });
+    bag.Add(dot->OnInteractAlternative, [&] { ++other; });
+    dot->GetTransform().Find("Other")->GetGameObject().GetComponent<Button>()->Press();
+    EXPECT_EQ(main, 0);
+    EXPECT_EQ(other, 1);
+    dot->GetTransform().Find("Main")->GetGameObject().GetComponent<Button>()->Press();
+    EXPECT_EQ(main, 1);
+    EXPECT_EQ(other, 1);
 }
