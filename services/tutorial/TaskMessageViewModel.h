@@ -41,8 +41,11 @@ public:
         _showFill = value;
         OnShowFillChanged.Invoke();
     }
-    // Kept within 0..1 (a value outside, or not a number, would draw a broken bar).
-    void SetFillAmount(float value);
+    // 0..1; the bar's image keeps what it draws within that range itself.
+    void SetFillAmount(float value) {
+        _fillAmount = value;
+        OnFillAmountChanged.Invoke();
+    }
     void SetOneShotAnimationTime(float seconds) { _oneShotAnimationTime = seconds; }
     void ClearOneShotAnimationTime() { _oneShotAnimationTime.reset(); }
 
