@@ -267,3 +267,23 @@ TEST_F(TutorialOverlay, AStepsModificatorThatTakesTheOverlayAwayHidesItUntilTheT
     engine.Step(1);
     EXPECT_TRUE(Open()) << "the finished tutorial's empty modificator gives it back, and the model still wants it";
 }
+
+TEST_F(TutorialOverlay, OnAPhoneItAlsoCoversTheStripsOutsideTheSafeArea) {
+    // A 19.5:9 phone held sideways: cut-outs on either side and the home bar along the bottom.
+    Screen::SetResolution(1560, 720);
+    Screen::SetSafeArea({66, 24, 1560 - 2 * 66, 720 - 24});
+    engine.Step(1);
+    Model().SetShow(true);
+    engine.Step(2);
+    ASSERT_TRUE(Open());
+    auto& events = EventSystem::Current();
+    const Vector2 points[] = {{10, 360}, {1550, 360}, {780, 8}, {780, 360}};
+    for (const Vector2& point : points) {
+        GameObject* top = events.RaycastTop(point);
+        bool overlay = false;
+        for (Transform* node = top ? &top->GetTransform() : nullptr; node; node = node->Parent())
+            overlay = overlay || &node->GetGameObject() == &Overlay()->GetGameObject();
+        EXPECT_TRUE(overlay) << "a tap at " << point.x << "," << point.y << " reaches " << (top ? top->Path() : "the world");
+    }
+    Screen::SetSafeArea({});
+}
