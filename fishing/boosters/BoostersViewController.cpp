@@ -12,6 +12,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/time/Time.h"
 #include "inventory/data/ItemDbModel.h"
+#include "services/tutorial/TutorialHilight.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void BoostersViewController::Show() {
         _subscriptions.Add(ViewModel->OnHilight, [this] {
             if (View()) View()->PlayHilightAnimation();
         });
-        _subscriptions.Add(ViewModel->OnTutorialHilightChanged, [] {});
+        _subscriptions.Add(ViewModel->OnTutorialHilightChanged, [this] { UpdateTutorialHilight(); });
     }
     _subscriptions.Add(view->OnBoosterClick, [this] { OnBoosterClick(); });
     _subscriptions.Add(view->OnAddClick, [this] { OnAddClick(); });
@@ -62,9 +63,23 @@ void BoostersViewController::Show() {
     view->SetCooldownFill(0);
     FindBoosterItem();
     SetupView();
+    UpdateTutorialHilight();
 }
 
-void BoostersViewController::Hide() { _subscriptions.Clear(); }
+void BoostersViewController::Hide() {
+    _subscriptions.Clear();
+    Extensions::SafeDeactivateComponent<TutorialHilight>(View());
+}
+
+// The whole booster button, with its count and cooldown, is lifted above the tutorial's overlay.
+void BoostersViewController::UpdateTutorialHilight() {
+    BoostersView* view = View();
+    if (!view) return;
+    if (ViewModel && ViewModel->TutorialHilight())
+        Extensions::SafeActivateComponent<TutorialHilight>(*view);
+    else
+        Extensions::SafeDeactivateComponent<TutorialHilight>(view);
+}
 
 void BoostersViewController::FindBoosterItem() {
     boosterItem = nullptr;

@@ -51,6 +51,7 @@ private:
     void FindBoosterItem();
     void SetupView();
     void UpdateHighlight();
+    void UpdateTutorialHilight();
     void OnStateChange();
     void OnUpdate();
     bool AddButtonAllowed() const;

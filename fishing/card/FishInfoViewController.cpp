@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "inventory/items/FishSavableData.h"
 #include "services/localization/TextCase.h"
+#include "services/tutorial/TutorialHilight.h"
 
 namespace game {
 
@@ -77,10 +78,20 @@ void FishInfoViewController::Show() {
         _subscriptions.Add(fishInfoViewModel->OnTutorialHilightForTryAgainButtonChanged, [this] { UpdateHilight(); });
 }
 
-void FishInfoViewController::Hide() { _subscriptions.Clear(); }
+void FishInfoViewController::Hide() {
+    _subscriptions.Clear();
+    // The card goes back to the pool: it must not come back lifted above the overlay.
+    if (FishInfoView* view = View()) Extensions::SafeDeactivateComponent<TutorialHilightAndAnimation>(view->TryAgainCoinsButton());
+}
 
 void FishInfoViewController::UpdateHilight() {
-    // The highlight component comes with the tutorial overlay; until then the flag is kept.
+    FishInfoView* view = View();
+    Button* tryAgain = view ? view->TryAgainCoinsButton() : nullptr;
+    if (!tryAgain) return;
+    if (fishInfoViewModel && fishInfoViewModel->TutorialHilightForTryAgainButton())
+        Extensions::SafeActivateComponent<TutorialHilightAndAnimation>(*tryAgain);
+    else
+        Extensions::SafeDeactivateComponent<TutorialHilightAndAnimation>(tryAgain);
 }
 
 void FishInfoViewController::SetupView() {

@@ -36,6 +36,7 @@
 #include "services/warnings/WarningView.h"
 #include "world/player/PlayerHealthModel.h"
 #include "world/zones/ZoneModel.h"
+#include "services/tutorial/TaskMessageViewModel.h"
 #include "tests/world/PlayerTestScene.h"
 
 using namespace game;
@@ -105,6 +106,17 @@ std::vector<Moment> Moments() {
     for (const auto& cell : Find<InventoryModel>().ItemsContainer().Cells())
         if (!cell->HasItem()) cell->SetItem(AFish());
     Find<InventoryViewModel>().SetCanTrade(true);
+    // The tutorial's longest task in the current language.
+    std::string longestTask;
+    const auto codePoints = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    for (const LocalizationKeyID key : EnumsHelper::GetValues<LocalizationKeyID>()) {
+        if (!EnumToString(key).starts_with("tutorial_")) continue;
+        const std::string& text = Find<LocalizationModel>().GetString(key);
+        if (codePoints(text) > codePoints(longestTask)) longestTask = text;
+    }
+    Find<TaskMessageViewModel>().SetMessage(longestTask);
     auto journal = std::make_shared<FishJournalViewControllerData>();
     for (const auto& entry : Find<ItemDbModel>().GetFishDataBase().Datas()) {
         journal->fishes.push_back(entry);
@@ -180,6 +192,24 @@ std::vector<Moment> Moments() {
         {"the journal", {{ViewConfigID::FishJournalConfig, journal}}},
         {"a zone for sale", {{ViewConfigID::ZoneUnlockConfig, std::make_shared<ZoneUnlockViewData>(ZoneID::Boat, price)}}},
         {"a lootbox", {{ViewConfigID::LootBoxConfig, std::make_shared<LootBoxViewControllerData>(RewardList{}, TierType::tier1)}}},
+        // The tutorial's task panel with its longest task, over the walk and over both pulls,
+        // and its dark overlay over the walk.
+        {"a tutorial task on the walk", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::TaskMessageConfig, nullptr}})},
+        {"a tutorial task during a tension pull",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::FishingPulling, nullptr},
+          {ViewConfigID::FishHealth, nullptr},
+          {ViewConfigID::MiniGameExit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::TaskMessageConfig, nullptr}}},
+        {"a tutorial task during a slider pull",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::FishingCraftPull, nullptr},
+          {ViewConfigID::FishHealth, nullptr},
+          {ViewConfigID::MiniGameExit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::TaskMessageConfig, nullptr}}},
+        {"the tutorial's overlay", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::TutorialDarkConfig, nullptr}})},
     };
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers/Extensions.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "services/tutorial/TutorialHilight.h"
+#include "tests/fishing/FishingScene.h"
 #include "tests/support/TestEngine.h"
 
 using namespace game;
@@ -44,15 +46,35 @@ TEST(TutorialHilight, EnabledItLiftsTheElementsCanvasToItsOwnOrderHundredAndDisa
     }
 }
 
-TEST(TutorialHilight, TheAnimatedKindLiftsTheSameAndAnimatesOnlyWhileEnabled) {
+TEST(TutorialHilight, TheAnimatedKindPulsesWhileEnabledAndSettlesToIdleOneFrameAfter) {
     TestEngine engine;
-    engine.EmptyScene();
+    fishing_test::LoadFishingScene();
+    engine.Step(1);
     GameObject* root = Element("Root", nullptr, true);
     GameObject* button = Element("SellButton", root, true);
     auto* hilight = Extensions::SafeActivateComponent<TutorialHilightAndAnimation>(*button);
-    EXPECT_TRUE(hilight->IsAnimating());
     EXPECT_EQ(button->GetComponent<Canvas>()->SortingOrder(), 100);
+    Animator* animator = hilight->GetAnimator();
+    ASSERT_NE(animator, nullptr) << "an element without an animator gets one";
+    EXPECT_EQ(animator->ControllerName(), "TutorialHilight");
+    EXPECT_TRUE(animator->Enabled());
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pulse"));
+    engine.Step(20);
+    EXPECT_GT(button->GetTransform().LocalScale().x, 1.01f) << "it pulses";
+
     Extensions::SafeDeactivateComponent<TutorialHilightAndAnimation>(button);
-    EXPECT_FALSE(hilight->IsAnimating());
     EXPECT_EQ(button->GetComponent<Canvas>()->SortingOrder(), 0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "the idle state plays at once";
+    EXPECT_TRUE(animator->Enabled()) << "and is applied for one more frame";
+    engine.Step(1);
+    EXPECT_FALSE(animator->Enabled());
+    EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 1);
+
+    // Lifted again before the switch-off comes, it keeps pulsing.
+    Extensions::SafeActivateComponent<TutorialHilightAndAnimation>(*button);
+    Extensions::SafeDeactivateComponent<TutorialHilightAndAnimation>(button);
+    Extensions::SafeActivateComponent<TutorialHilightAndAnimation>(*button);
+    engine.Step(3);
+    EXPECT_TRUE(animator->Enabled());
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pulse"));
 }
