@@ -16,6 +16,9 @@ public:
         bool developmentBuild = false;
         std::string language = "English";
         std::filesystem::path dataRoot;  // empty: the shipped data
+        // Empty: a fresh temporary folder, removed with the engine. A given folder is kept, so
+        // a second process (or a later engine) can start over what the first one saved.
+        std::filesystem::path persistentDataPath{};
         // A test that opens the game's window (offscreen) runs the engine with it, at this size.
         bool headless = true;
         int screenWidth = 1920;
@@ -50,6 +53,7 @@ public:
 
 private:
     std::filesystem::path _dataDir;
+    bool _ownsDataDir = true;
     std::shared_ptr<engine::ManualClock> _clock;
     std::unique_ptr<engine::Engine> _engine;
 };
