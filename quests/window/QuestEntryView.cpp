@@ -22,7 +22,10 @@ void QuestEntryView::SetProgressSlider(float value) {
 }
 
 void QuestEntryView::SetCompleteButtonInteractable(bool interactable) {
-    if (Button* button = completeButton.Get()) button->SetInteractable(interactable);
+    if (Button* button = completeButton.Get()) {
+        button->SetInteractable(interactable);
+        if (auto* image = button->GetGameObject().GetComponent<Image>()) image->SetAlpha(interactable ? 1.0f : disabledButtonAlpha);
+    }
     if (Text* label = takeButtonLable.Get()) label->SetColor(interactable ? normalButtonTextColor : disabledButtonTextColor);
 }
 

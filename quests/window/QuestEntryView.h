@@ -23,7 +23,8 @@ public:
     void SetQuestTextColor(const Color& color);
     void SetQuestProgressText(const std::string& text);
     void SetProgressSlider(float value);
-    // Also colours the take label: normalButtonTextColor when interactable, else disabledButtonTextColor.
+    // Also colours the take label (normalButtonTextColor when interactable, else
+    // disabledButtonTextColor) and fades the button to disabledButtonAlpha while it cannot be pressed.
     void SetCompleteButtonInteractable(bool interactable);
     void SetRerollButtonVisiable(bool visible);
     void SetIcon(const std::string& sprite);
@@ -49,7 +50,7 @@ public:
 
     FIELDS(QuestEntryView, questNameText, questProgressText, progressSlider, completeButton, rerollButton, iconImage,
            lootBoxImage, takeButtonLable, rerollButtonLable, normalButtonTextColor, disabledButtonTextColor,
-           normalTextColor, completeTextColor)
+           normalTextColor, completeTextColor, disabledButtonAlpha)
 
 private:
     Handle<Text> questNameText;
@@ -65,6 +66,7 @@ private:
     Color disabledButtonTextColor{0.6f, 0.6f, 0.6f, 1};
     Color normalTextColor{1, 1, 1, 1};
     Color completeTextColor{0.45f, 0.9f, 0.4f, 1};
+    float disabledButtonAlpha = 0.4f;
 };
 
 }  // namespace game
