@@ -1,12 +1,16 @@
 #pragma once
 // Lifts one user-interface element above the tutorial's dark overlay while enabled: the
 // element's own canvas sorts on its own at order 100; disabling drops it back to 0. View
-// controllers switch it with Extensions::SafeActivateComponent / SafeDeactivateComponent.
-// An element without a canvas gets one when the highlight wakes.
+// controllers switch it with Extensions::SafeActivateComponent / SafeDeactivateComponent
+// while their tutorial flag is set. An element without a canvas gets one when the highlight
+// wakes.
 //
-// TutorialHilightAndAnimation also marks the element as animated (IsAnimating) while enabled;
-// the pulse itself belongs to the tutorial's animator set-up.
+// TutorialHilightAndAnimation also pulses the element while enabled: it puts the animator
+// controller of TutorialHilightModel on the element's animator (added when missing), enables
+// it and plays the pulse state. Disabled, it plays the idle state at once and switches the
+// animator off one frame later, once the idle pose has been applied.
 #include "core/Game.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
 
 namespace game {
@@ -30,14 +34,21 @@ private:
 
 class TutorialHilightAndAnimation : public TutorialHilight {
 public:
+    Animator* GetAnimator() const { return animator.Get(); }
+    // True from the pulse's start until the highlight is disabled.
     bool IsAnimating() const { return _animating; }
 
 protected:
+    void Init() override;
     void ApplyEffect() override;
     void RemoveEffect() override;
 
 private:
+    void StopPendingSwitchOff();
+
+    Handle<Animator> animator;
     bool _animating = false;
+    int _switchOffRoutine = -1;  // the routine that switches the animator off, -1: none
 };
 
 }  // namespace game

@@ -1,0 +1,5 @@
+#include "services/tutorial/TutorialDarkViewModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::TutorialDarkViewModel)
