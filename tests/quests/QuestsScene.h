@@ -14,6 +14,7 @@
 #include "inventory/rewards/RewardsModel.h"
 #include "inventory/rods/FishingRodsModel.h"
 #include "inventory/zones/ZonesModel.h"
+#include "quests/Quest.h"
 #include "quests/QuestModel.h"
 #include "quests/QuestsCompletionModel.h"
 #include "quests/RerollModel.h"
