@@ -32,10 +32,6 @@ std::map<QuestType, int> Progresses() {
     return progress;
 }
 
-// Only these baits are obtainable, whatever zones are open.
-void ObtainableBaits(std::vector<BaitID> baits) {
-    Model<AvaliableBaitsModel>().OnGetAvaliableBaitsByZone = [baits](std::span<const ZoneID>) { return baits; };
-}
 
 }  // namespace
 
@@ -420,4 +416,30 @@ TEST(QuestModel, GetTaskOutsideTheListIsAnErrorNotACrashAndRemovingAStrangerChan
     Quests().RemoveActiveQuest(std::make_shared<QuestProgressData>(TierType::tier1, QuestType::CatchFish));
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(SavedTypes().size(), 6u);
+}
+
+TEST(Quests, AnEntryWithAFieldOfTheWrongKindIsDroppedAndTheOthersKept) {
+    ExpectErrors expected{"Can`t load QuestModel::Data"};
+    TestEngine engine;
+    {
+        std::ofstream out(engine.DataDir() / QuestsUUID);
+        out << R"({"_uuid":"b14387bb-549e-4f18-8d05-c7dc844fbfc9","activeQuests":[)"
+            << R"({"questType":1,"tier":1,"state":1,"progress":0,"id":1},)"
+            << R"({"questType":99,"tier":1,"state":1,"progress":0,"id":0},)"
+            << R"({"questType":4,"tier":1,"state":1,"progress":"lots","id":0},)"
+            << R"({"questType":5,"tier":1,"state":1,"progress":3,"id":0}]})";
+    }
+    LogCapture log;
+    LoadQuestsScene(engine);
+    EXPECT_TRUE(log.Contains("/activeQuests/1/questType: 99 is no QuestType member, the quest is dropped"));
+    EXPECT_TRUE(log.Contains("/activeQuests/2/progress"));
+    // The sound entries stand with their progress; the dropped kinds start afresh.
+    EXPECT_EQ(QuestOf(QuestType::ReceiveRodCards)->progress(), 3);
+    EXPECT_EQ(QuestOf(QuestType::CatchFish)->Data()->ID(), 1);
+    ASSERT_NE(QuestOf(QuestType::CollectGold), nullptr) << "its slot is filled again";
+    EXPECT_EQ(QuestOf(QuestType::CollectGold)->progress(), 0);
+    // The core alone has no islands, so no bait can be had for a new bait quest.
+    EXPECT_EQ(SavedTypes(), (std::vector<QuestType>{QuestType::CatchFish, QuestType::ReceiveRodCards,
+                                                    QuestType::CollectGold, QuestType::OpenLocation,
+                                                    QuestType::CompleateTutorial}));
 }
