@@ -13,6 +13,12 @@ void QuestModel::Data::Init() {
     for (const auto& entry : activeQuests) Hook(entry);
 }
 
+void QuestModel::Data::CheckLoaded(std::vector<std::string>& problems) {
+    for (const auto& entry : activeQuests)
+        if (entry && !entry->damage.empty()) problems.push_back(entry->damage + ", the quest is dropped");
+    std::erase_if(activeQuests, [](const QuestProgressDataPtr& entry) { return !entry || !entry->damage.empty(); });
+}
+
 void QuestModel::Data::AddActiveQuest(const QuestProgressDataPtr& entry) {
     if (!entry) return;
     activeQuests.push_back(entry);

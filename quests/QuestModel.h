@@ -39,6 +39,8 @@ public:
         void RemoveActiveQuest(const QuestProgressDataPtr& entry);
         void ClearActiveQuests();
         void QuestDataChanged();
+        // An entry that did not read is dropped, named in the problems.
+        void CheckLoaded(std::vector<std::string>& problems) override;
 
         RECORD_FIELDS(Data, activeQuests)
 

@@ -1,5 +1,6 @@
 #include "quests/QuestProgressData.h"
 
+#include "engine/serialization/DataError.h"
 #include "engine/serialization/JsonCodec.h"
 
 namespace engine {
@@ -7,7 +8,12 @@ namespace engine {
 void JsonTraits<game::QuestProgressDataPtr>::Read(game::QuestProgressDataPtr& value, const Json& json,
                                                   ReadContext& context) {
     auto entry = std::make_shared<game::QuestProgressData>();
-    ReadJson(*entry, json, context);
+    try {
+        ReadJson(*entry, json, context);
+    } catch (const DataError& error) {
+        entry = std::make_shared<game::QuestProgressData>();
+        entry->damage = error.JsonPath() + ": " + error.Problem();
+    }
     value = std::move(entry);
 }
 

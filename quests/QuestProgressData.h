@@ -4,6 +4,7 @@
 // stores the value and then raises OnDataChanged.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/Game.h"
 #include "inventory/data/ItemEnums.h"
@@ -35,6 +36,10 @@ public:
     std::int32_t progress = 0;
     std::int32_t id = 0;  // the target FishID or BaitID; 0 for the other types
     FIELDS(QuestProgressData, questType, tier, state, progress, id)
+
+    // Not saved: what was wrong with the entry as it was read from a damaged file (the list
+    // drops such an entry and keeps the others).
+    std::string damage;
 };
 
 using QuestProgressDataPtr = std::shared_ptr<QuestProgressData>;
@@ -43,7 +48,8 @@ using QuestProgressDataPtr = std::shared_ptr<QuestProgressData>;
 
 namespace engine {
 // A saved entry is read into a fresh object, so loading never reaches into an entry a quest
-// still holds.
+// still holds. An entry that does not read is kept aside with its damage instead of refusing
+// the whole list.
 template <>
 struct JsonTraits<game::QuestProgressDataPtr> {
     static void Read(game::QuestProgressDataPtr& value, const Json& json, ReadContext& context);

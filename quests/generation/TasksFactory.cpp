@@ -25,16 +25,6 @@ T* Model() {
     return models ? models->Get<T>() : nullptr;
 }
 
-// The tutorial's number of steps, once its model tells it.
-template <class Tutorial>
-int TutorialStepsCount(const Tutorial& tutorial) {
-    if constexpr (requires { tutorial.StepsCount(); }) {
-        return tutorial.StepsCount();
-    } else {
-        return 8;
-    }
-}
-
 template <class QuestClass>
 QuestPtr Make(const QuestProgressDataPtr& entry, int target) {
     return std::make_shared<QuestClass>(entry, target, Model<ItemDbModel>(), Model<LocalizationModel>(),
@@ -188,7 +178,10 @@ QuestPtr TasksFactory::Build(QuestType type, const QuestProgressDataPtr& entry) 
 QuestPtr TasksFactory::BuildTutorial(const QuestProgressDataPtr& entry) {
     auto* tutorial = Model<TutorialModel>();
     if (!tutorial || tutorial->RewardReceived()) return nullptr;
-    const int target = TutorialStepsCount(*tutorial) - 1;
+    // One count per step change and one for the completion: the last step's entry makes the
+    // quest takeable. A tutorial without steps still asks for one count (its completion), so the
+    // quest is never takeable before anything happened.
+    const int target = std::max(1, tutorial->StepsCount() - 1);
     entry->SetProgress(tutorial->IsComplete() ? target : tutorial->Step());
     auto quest = Make<CompleateTutorialQuest>(entry, target);
     entry->SetTier(TierType::tier1);

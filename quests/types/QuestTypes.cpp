@@ -1,7 +1,9 @@
 #include "quests/types/QuestTypes.h"
 
+#include "core/injection/ModelsSystem.h"
 #include "inventory/data/ItemDbModel.h"
 #include "services/localization/LocalizationModel.h"
+#include "services/tutorial/TaskMessageViewModel.h"
 
 namespace game {
 
@@ -57,6 +59,9 @@ std::string OpenLocationQuest::Description() const {
 std::string OpenLocationQuest::Icon() const { return FixedIcon(itemDb(), IconID::open_location); }
 
 std::string CompleateTutorialQuest::Description() const {
+    ModelsSystem* models = ModelsSystem::Instance();
+    if (auto* panel = models ? models->Get<TaskMessageViewModel>() : nullptr)
+        if (!panel->Message().empty()) return panel->Message();
     return Text(localization(), LocalizationKeyID::tutorial_tutorialCompletionReward);
 }
 std::string CompleateTutorialQuest::Icon() const { return FixedIcon(itemDb(), IconID::coin); }

@@ -2,6 +2,7 @@
 // The shipped core with its quests, switched on as the game switches them on, and the events a
 // player's play raises, one call each.
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "fishing/FishingModel.h"
@@ -9,11 +10,13 @@
 #include "inventory/currency/CoinsModel.h"
 #include "inventory/currency/PearlsModel.h"
 #include "inventory/data/ItemDbModel.h"
+#include "inventory/islands/AvaliableBaitsModel.h"
 #include "inventory/items/InventoryItem.h"
 #include "inventory/models/InventoryBitesModel.h"
 #include "inventory/rewards/RewardsModel.h"
 #include "inventory/rods/FishingRodsModel.h"
 #include "inventory/zones/ZonesModel.h"
+#include "quests/Quest.h"
 #include "quests/QuestModel.h"
 #include "quests/QuestsCompletionModel.h"
 #include "quests/RerollModel.h"
@@ -30,6 +33,12 @@ using fishing_test::Model;
 inline void LoadQuestsScene(TestEngine& engine, const std::string& name = "QuestsScene") {
     fishing_test::LoadFishingScene(Json::array(), name);
     engine.Step(2);
+}
+
+// Only these baits are obtainable, whatever zones are open (the core alone has no islands);
+// set once the quests are on, as the baits' controller installs its own answer when it starts.
+inline void ObtainableBaits(std::vector<BaitID> baits) {
+    Model<AvaliableBaitsModel>().OnGetAvaliableBaitsByZone = [baits](std::span<const ZoneID>) { return baits; };
 }
 
 inline QuestModel& Quests() { return Model<QuestModel>(); }
