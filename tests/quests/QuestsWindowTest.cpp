@@ -270,3 +270,17 @@ TEST_F(QuestsWindow, CloseClicksThenHidesTheWindow) {
     EXPECT_FALSE(Find<QuestsViewModel>().Show());
     EXPECT_EQ(Window(), nullptr);
 }
+
+// Each entry answers a press once however often it was filled: a second answer would act on
+// the quest that moved into the entry after the first one was taken.
+TEST_F(QuestsWindow, APressAfterManyRefillsTakesOneRewardOnly) {
+    MakeTakeable(QuestType::ReceiveRodCards);
+    MakeTakeable(QuestType::CollectGold);
+    QuestsView& view = Open(engine);
+    for (int i = 0; i < 3; ++i) ViewController(view).Data()->fetchViewDataCommand();
+    const QuestPtr cards = QuestOfType(QuestType::ReceiveRodCards);
+    const QuestPtr gold = QuestOfType(QuestType::CollectGold);
+    EntryOf(view, QuestType::ReceiveRodCards)->CompleteClick();
+    EXPECT_NE(QuestOfType(QuestType::ReceiveRodCards), cards);
+    EXPECT_EQ(QuestOfType(QuestType::CollectGold), gold) << "the gold quest waits for its own press";
+}
