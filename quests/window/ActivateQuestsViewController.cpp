@@ -34,6 +34,7 @@ void ActivateQuestsViewController::Enable() {
         };
         _subscriptions.Add(questModel->OnTasksChange, follow);
         _subscriptions.Add(questModel->GetData().OnQuestDataChanged, follow);
+        if (pearlsModel) _subscriptions.Add(pearlsModel->OnChange, follow);
     }
     UpdateViewVisible();
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "core/views/ViewEnableController.h"
+#include "inventory/currency/PearlsModel.h"
 #include "inventory/data/ItemDbModel.h"
 #include "inventory/rewards/RewardsModel.h"
 #include "quests/QuestModel.h"
@@ -30,6 +31,8 @@ public:
     Inject<RerollModel> rerollModel{this};
     Inject<StoreViewModel> storeViewModel{this};
     Inject<RewardsModel> rewardsModel{this};
+    // Pearls bought in the store opened from a reroll show the reroll buttons at once.
+    Inject<PearlsModel> pearlsModel{this};
 
     // The rod cards the tutorial's quest pays instead of a lootbox draw.
     static constexpr int TutorialRewardRodCards = 3;

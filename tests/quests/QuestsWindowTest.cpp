@@ -101,9 +101,8 @@ TEST_F(QuestsWindow, WithFewerPearlsThanTheRerollPriceNoEntryOffersOne) {
         if (!Active(entry.Get())) continue;
         EXPECT_FALSE(Active(entry->RerollButton())) << NameOf(*entry);
     }
-    Find<PearlsModel>().SetPearls(price);
-    ViewController(view).Data()->fetchViewDataCommand();
-    EXPECT_TRUE(Active(EntryOf(view, QuestType::CatchFish)->RerollButton()));
+    Find<PearlsModel>().AddPearls(1, AddPearlsType::StorePurchase);
+    EXPECT_TRUE(Active(EntryOf(view, QuestType::CatchFish)->RerollButton())) << "a pearl bought shows it at once";
 }
 
 TEST_F(QuestsWindow, TheRerollLabelShowsThePriceOnlyFromTwo) {
