@@ -33,6 +33,7 @@
 #include "inventory/zones/ZoneUnlockViewModel.h"
 #include "inventory/zones/ZonesModel.h"
 #include "services/localization/LocalizationModel.h"
+#include "quests/QuestModel.h"
 #include "quests/window/QuestViewControllerData.h"
 #include "tests/world/PlayerTestScene.h"
 
@@ -148,6 +149,9 @@ std::vector<Moment> Moments() {
     for (const auto& cell : Find<InventoryModel>().ItemsContainer().Cells())
         if (!cell->HasItem()) cell->SetItem(AFish());
     Find<InventoryViewModel>().SetCanTrade(true);
+    // A quest's reward waiting: the quests button wears its highlight ring, wider than itself.
+    if (const auto& quests = Find<QuestModel>().Quests(); !quests.empty())
+        quests.front()->Data()->SetProgress(quests.front()->requiaredProgress());
     auto journal = std::make_shared<FishJournalViewControllerData>();
     for (const auto& entry : Find<ItemDbModel>().GetFishDataBase().Datas()) {
         journal->fishes.push_back(entry);
