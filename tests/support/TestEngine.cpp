@@ -50,6 +50,11 @@ void TestEngine::WaitForSaves() const {
     for (auto* storage : engine::SceneManager::FindObjectsOfType<game::StorageModel>(true)) storage->WaitUntilWritten();
 }
 
+void TestEngine::WaitForSaves(std::chrono::milliseconds bound) const {
+    for (auto* storage : engine::SceneManager::FindObjectsOfType<game::StorageModel>(true))
+        storage->WaitUntilWritten(bound);
+}
+
 void TestEngine::Step(int frames, float seconds) {
     for (int i = 0; i < frames; ++i) {
         _clock->AdvanceSeconds(seconds);

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -48,6 +49,8 @@ public:
     // Waits until every storage model of the loaded scenes has its queued saves on disk, so a
     // test can read the files; saves never wait for the disk by themselves.
     void WaitForSaves() const;
+    // The same with a bound of its own, for a test with many records on a loaded machine.
+    void WaitForSaves(std::chrono::milliseconds bound) const;
     // An empty scene to put objects in, made active.
     engine::Scene& EmptyScene(const std::string& name = "TestScene");
 
