@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Draws the on-screen controls in one style into data/sprites/Fishing.png and its sheet
 # Fishing.json: the round badge every button sits on, the cast, exit and pull glyphs, the
-# joystick's ring and knob, the booster's highlight ring and the small count dot.
+# joystick's ring and knob, the booster's highlight ring, the small count dot and the journal
+# and quests buttons' glyphs.
 # One palette and one outline weight for all of them, so the controls read as one set.
 # The output is byte-for-byte the same on every run.
 #
@@ -221,6 +222,28 @@ def draw_journal(cr):
     inked(cr, ACCENT, width=1.5)
 
 
+def draw_quests(cr):
+    # The quests: a scroll of tasks on the badge, two ticked and one still open.
+    badge(cr, 128)
+    cr.rectangle(40, 34, 48, 62)
+    inked(cr, GLYPH)
+    for y in (34, 96):
+        cr.rectangle(34, y - 5, 60, 10)
+        inked(cr, RIM)
+    for i, done in enumerate((True, True, False)):
+        y = 50 + i * 15
+        if done:
+            inked_line(cr, [(45, y), (49, y + 4), (56, y - 4)], ACCENT, 3)
+        else:
+            cr.rectangle(45, y - 4, 9, 8)
+            inked(cr, GLYPH, width=1.2)
+        cr.set_source_rgb(*DIM)
+        cr.set_line_width(3)
+        cr.move_to(61, y)
+        cr.line_to(82, y)
+        cr.stroke()
+
+
 def draw_dot(cr):
     # The small round badge a count sits on.
     badge(cr, 64, face=INK, lit=SEA, alpha=1)
@@ -238,6 +261,7 @@ SPRITES = [
     ("dot", 64, draw_dot),
     ("joystick_ring", 256, draw_joystick_ring),
     ("journal", 128, draw_journal),
+    ("quests", 128, draw_quests),
 ]
 
 

@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 #include "fishing/card/FishInfoData.h"
 #include "fishing/GivingFishModel.h"
 #include "fishing/journal/FishJournalViewControllerData.h"
@@ -37,6 +38,8 @@
 #include "world/player/PlayerHealthModel.h"
 #include "world/zones/ZoneModel.h"
 #include "services/tutorial/TaskMessageViewModel.h"
+#include "quests/QuestModel.h"
+#include "quests/window/QuestViewControllerData.h"
 #include "tests/world/PlayerTestScene.h"
 
 using namespace game;
@@ -70,6 +73,57 @@ InventoryItemPtr AFish() {
     auto item = std::make_shared<InventoryItem>(data);
     FishSavableData(item).SetWeight(12345);
     return item;
+}
+
+// The quests window at its fullest in the current language: a main quest and a full list, each
+// entry with the longest text its kind of quest can read, the widest progress and the reroll.
+std::shared_ptr<QuestViewControllerData> FullestQuestsWindow() {
+    const auto& texts = Find<LocalizationModel>();
+    const auto longest = [&](const std::vector<LocalizationKeyID>& keys, const std::string& prefix) {
+        std::string widest;
+        for (LocalizationKeyID key : keys) {
+            const std::string text = prefix + texts.GetString(key);
+            if (TextMetrics::Width(text, 28) > TextMetrics::Width(widest, 28)) widest = text;
+        }
+        return widest;
+    };
+    std::vector<LocalizationKeyID> fish, baits, tutorial;
+    for (LocalizationKeyID key : EnumsHelper::GetValues<LocalizationKeyID>()) {
+        const std::string_view name = EnumName(key);
+        if (name.starts_with("Fish") || name.starts_with("Rare_fish")) fish.push_back(key);
+        if (name.starts_with("worms_") || name.starts_with("bugs_") || name.starts_with("product_") ||
+            name.starts_with("delicacy_"))
+            baits.push_back(key);
+        if (name.starts_with("tutorial_")) tutorial.push_back(key);
+    }
+    const std::string descriptions[] = {
+        longest(fish, texts.GetString(LocalizationKeyID::quest_catch) + ": "),
+        longest(baits, texts.GetString(LocalizationKeyID::quest_receive) + " "),
+        texts.GetString(LocalizationKeyID::quest_receiveRodCards_title),
+        texts.GetString(LocalizationKeyID::quest_collectGold_title),
+        texts.GetString(LocalizationKeyID::quest_openLocation_title),
+    };
+    ViewsData views;
+    views.headerLable = texts.GetString(LocalizationKeyID::quest_title);
+    views.takeRewardLable = texts.GetString(LocalizationKeyID::take);
+    views.rerollLable = texts.GetString(LocalizationKeyID::reroll) + " <sprite=2>99";
+    views.mainQuestLable = texts.GetString(LocalizationKeyID::task);
+    const auto entry = [](std::string description, bool takeable) {
+        auto data = std::make_shared<QuestViewData>();
+        data->description = std::move(description);
+        data->canTakeReward = takeable;
+        data->canReroll = !takeable;
+        data->icon = "Items/coin";
+        data->lootboxIcon = "Items/lootBox_4";
+        data->progressText = "99999/99999";
+        data->progress = 0.5f;
+        return data;
+    };
+    views.mainQuestData = entry(longest(tutorial, ""), false);
+    for (std::size_t i = 0; i < std::size(descriptions); ++i) views.quests.push_back(entry(descriptions[i], i == 2));
+    auto data = std::make_shared<QuestViewControllerData>();
+    data->SetData(std::move(views));
+    return data;
 }
 
 // The moments of play and the views that share the screen in each.
@@ -117,6 +171,9 @@ std::vector<Moment> Moments() {
         if (codePoints(text) > codePoints(longestTask)) longestTask = text;
     }
     Find<TaskMessageViewModel>().SetMessage(longestTask);
+    // A quest's reward waiting: the quests button wears its highlight ring, wider than itself.
+    if (const auto& quests = Find<QuestModel>().Quests(); !quests.empty())
+        quests.front()->Data()->SetProgress(quests.front()->requiaredProgress());
     auto journal = std::make_shared<FishJournalViewControllerData>();
     for (const auto& entry : Find<ItemDbModel>().GetFishDataBase().Datas()) {
         journal->fishes.push_back(entry);
@@ -138,7 +195,8 @@ std::vector<Moment> Moments() {
                                  {ViewConfigID::PearlsConfig, nullptr},
                                  {ViewConfigID::AnimatedCoinsConfig, nullptr},
                                  {ViewConfigID::FishJournalButtonConfig, nullptr},
-                                 {ViewConfigID::HealthBar, nullptr}};
+                                 {ViewConfigID::HealthBar, nullptr},
+                                 {ViewConfigID::QuestsButtonConfig, nullptr}};
         if (dot) views.push_back({ViewConfigID::Dot, nullptr});
         views.insert(views.end(), extra.begin(), extra.end());
         return views;
@@ -201,6 +259,7 @@ std::vector<Moment> Moments() {
           {ViewConfigID::FishHealth, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::HealthBar, nullptr},
           {ViewConfigID::TaskMessageConfig, nullptr}}},
         {"a tutorial task during a slider pull",
          {{ViewConfigID::Touchpad, nullptr},
@@ -208,8 +267,10 @@ std::vector<Moment> Moments() {
           {ViewConfigID::FishHealth, nullptr},
           {ViewConfigID::MiniGameExit, nullptr},
           {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::HealthBar, nullptr},
           {ViewConfigID::TaskMessageConfig, nullptr}}},
         {"the tutorial's overlay", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::TutorialDarkConfig, nullptr}})},
+        {"the quests window", {{ViewConfigID::QuestsConfig, FullestQuestsWindow()}}},
     };
 }
 

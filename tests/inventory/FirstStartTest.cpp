@@ -6,11 +6,26 @@
 
 #include "inventory/items/FishSavableData.h"
 #include "inventory/items/ToolSavableData.h"
+#include "quests/QuestModel.h"
+#include "quests/QuestsCompletionModel.h"
 #include "tests/inventory/EconomyScene.h"
 
 using namespace economy_test;
 
 namespace {
+// The economy with the quests' records beside it, as the game's core places them.
+void LoadEconomyAndQuests(const std::string& name) {
+    Json scene = Json::parse(R"({ "objects": [
+        { "name": "Storage", "components": [ { "type": "StorageModel" },
+          { "type": "ModelsSystem", "_models": [ { "field": "_storageModel", "object": { "ref": "/Storage" } } ] } ] },
+        { "template": "EconomyModels" }, { "template": "QuestsModels" } ] })");
+    SceneManager::RegisterScene(name, std::move(scene));
+    SceneManager::LoadScene(name);
+}
+
+// Every queued save on disk; many records on a loaded machine may take a while.
+constexpr std::chrono::seconds SavesBound{30};
+
 int SaveFiles(const std::filesystem::path& folder) {
     int count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
@@ -47,7 +62,7 @@ TEST(FirstStart, OpensStartCellsGivesFullHookAndGrantsCoins) {
 
 TEST(FirstStart, EveryRecordRoundTripsThroughItsSaveFile) {
     TestEngine engine;
-    LoadEconomyScene();
+    LoadEconomyAndQuests("EconomyScene");
     {
         auto& fish = Model<InventoryModel>();
         auto& baits = Model<InventoryBitesModel>();
@@ -69,14 +84,24 @@ TEST(FirstStart, EveryRecordRoundTripsThroughItsSaveFile) {
         pearls.AddPearls(3, AddPearlsType::StorePurchase);
         language.SetLanguage(LocalizationLanguageID::Korean);
         ToolSavableData(Model<InventoryToolsModel>().ItemsContainer().FindCellAt(0)->Item()).SetDurability(42.5f);
+        auto entry = std::make_shared<QuestProgressData>(TierType::tier3, QuestType::CatchFish);
+        entry->SetID(2);
+        entry->SetProgress(4);
+        Model<QuestModel>().AddActiveQuest(entry);
+        auto& completion = Model<QuestsCompletionModel>();
+        completion.IncrementCompleated_CatchFish(2);
+        completion.IncrementCompleated_ReceiveBait(5);
+        completion.IncrementCompleated_CollectGold();
+        for (int i = 0; i < 2; ++i) completion.IncrementCompleated_ReceiveRodCards();
+        for (int i = 0; i < 3; ++i) completion.IncrementCompleated_OpenLocation();
         Model<StorageModel>().SaveAll();
-        engine.WaitForSaves();
+        engine.WaitForSaves(SavesBound);
     }
     const int files = SaveFiles(engine.DataDir());
-    EXPECT_GE(files, 8);
+    EXPECT_GE(files, 14);
 
     // The next start reads everything back over the scene's first-start content.
-    LoadEconomyScene("EconomySceneAgain");
+    LoadEconomyAndQuests("EconomySceneAgain");
     auto& fish = Model<InventoryModel>();
     const InventoryItemPtr loaded = fish.ItemsContainer().FindCellAt(0)->Item();
     ASSERT_TRUE(loaded);
@@ -93,6 +118,18 @@ TEST(FirstStart, EveryRecordRoundTripsThroughItsSaveFile) {
     EXPECT_EQ(Model<LocalizationModel>().LanguageIDCurrent(), LocalizationLanguageID::Korean);
     EXPECT_FLOAT_EQ(
         ToolSavableData(Model<InventoryToolsModel>().ItemsContainer().FindCellAt(0)->Item()).Durability(), 42.5f);
-    engine.WaitForSaves();
+    auto& quests = Model<QuestModel>().GetData().activeQuests;
+    ASSERT_EQ(quests.size(), 1u);
+    EXPECT_EQ(quests[0]->GetQuestType(), QuestType::CatchFish);
+    EXPECT_EQ(quests[0]->Tier(), TierType::tier3);
+    EXPECT_EQ(quests[0]->ID(), 2);
+    EXPECT_EQ(quests[0]->Progress(), 4);
+    auto& completion = Model<QuestsCompletionModel>();
+    EXPECT_EQ(completion.GetCompleated_CatchFish(2), 1);
+    EXPECT_EQ(completion.GetCompleated_ReceiveBait(5), 1);
+    EXPECT_EQ(completion.GetCompleated_CollectGold(), 1);
+    EXPECT_EQ(completion.GetCompleated_ReceiveRodCards(), 2);
+    EXPECT_EQ(completion.GetCompleated_OpenLocation(), 3);
+    engine.WaitForSaves(SavesBound);
     EXPECT_EQ(SaveFiles(engine.DataDir()), files);
 }

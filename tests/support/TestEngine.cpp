@@ -21,7 +21,9 @@ std::filesystem::path MakeTemporaryFolder() {
 
 TestEngine::TestEngine() : TestEngine(Options{}) {}
 
-TestEngine::TestEngine(Options options) : _dataDir(MakeTemporaryFolder()) {
+TestEngine::TestEngine(Options options)
+    : _dataDir(options.persistentDataPath.empty() ? MakeTemporaryFolder() : options.persistentDataPath),
+      _ownsDataDir(options.persistentDataPath.empty()) {
     // 2026-06-01 12:00 UTC: a fixed, ordinary day.
     _clock = std::make_shared<engine::ManualClock>(engine::Clock::FromDate(2026, 6, 1, 12, 0, 0), 0);
     engine::EngineOptions engineOptions;
@@ -39,12 +41,18 @@ TestEngine::TestEngine(Options options) : _dataDir(MakeTemporaryFolder()) {
 
 TestEngine::~TestEngine() {
     _engine.reset();
+    if (!_ownsDataDir) return;
     std::error_code error;
     std::filesystem::remove_all(_dataDir, error);
 }
 
 void TestEngine::WaitForSaves() const {
     for (auto* storage : engine::SceneManager::FindObjectsOfType<game::StorageModel>(true)) storage->WaitUntilWritten();
+}
+
+void TestEngine::WaitForSaves(std::chrono::milliseconds bound) const {
+    for (auto* storage : engine::SceneManager::FindObjectsOfType<game::StorageModel>(true))
+        storage->WaitUntilWritten(bound);
 }
 
 void TestEngine::Step(int frames, float seconds) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -16,6 +17,9 @@ public:
         bool developmentBuild = false;
         std::string language = "English";
         std::filesystem::path dataRoot;  // empty: the shipped data
+        // Empty: a fresh temporary folder, removed with the engine. A given folder is kept, so
+        // a second process (or a later engine) can start over what the first one saved.
+        std::filesystem::path persistentDataPath{};
         // A test that opens the game's window (offscreen) runs the engine with it, at this size.
         bool headless = true;
         int screenWidth = 1920;
@@ -45,11 +49,14 @@ public:
     // Waits until every storage model of the loaded scenes has its queued saves on disk, so a
     // test can read the files; saves never wait for the disk by themselves.
     void WaitForSaves() const;
+    // The same with a bound of its own, for a test with many records on a loaded machine.
+    void WaitForSaves(std::chrono::milliseconds bound) const;
     // An empty scene to put objects in, made active.
     engine::Scene& EmptyScene(const std::string& name = "TestScene");
 
 private:
     std::filesystem::path _dataDir;
+    bool _ownsDataDir = true;
     std::shared_ptr<engine::ManualClock> _clock;
     std::unique_ptr<engine::Engine> _engine;
 };

@@ -1,0 +1,5 @@
+#include "quests/TasksPoolModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::TasksPoolModel)

@@ -1,0 +1,5 @@
+#include "quests/window/TakeTaskViewModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::TakeTaskViewModel)
