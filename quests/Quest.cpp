@@ -23,7 +23,7 @@ void Quest::Progress(int n) {
 }
 
 bool Quest::TryReciveReward() {
-    if (_data->Progress() < _target) return false;
+    if (_retired || _data->Progress() < _target) return false;
     // The count, the pending lootbox, the quests record (old entry out, replacement in) and the
     // tutorial's reward flag are written as one action: a crash keeps all of them or none.
     StorageModel* storage = nullptr;
@@ -35,7 +35,7 @@ bool Quest::TryReciveReward() {
 
 bool Quest::TryReroll() {
     // The candidate is looked for before anything is charged: no pearls go for nothing.
-    if (!rerollSupported() || !canReroll() || !HasRerollCandidate()) return false;
+    if (_retired || !rerollSupported() || !canReroll() || !HasRerollCandidate()) return false;
     // The pearls and the replaced entry are written together.
     StorageModel* storage = nullptr;
     if (ModelsSystem* models = ModelsSystem::Instance()) storage = models->Get<StorageModel>();

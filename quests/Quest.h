@@ -18,13 +18,17 @@ public:
           RerollModel* reroll);
 
     TierType tier() const override { return _data->Tier(); }
-    bool canTakeReward() const override { return _data->Progress() >= _target; }
+    bool canTakeReward() const override { return !_retired && _data->Progress() >= _target; }
     bool canReroll() const override;
     int requiaredProgress() const override { return _target; }
     int progress() const override { return _data->Progress(); }
     bool TryReciveReward() override;
     bool TryReroll() override;
     bool HasRerollCandidate() const override { return !_hasReplacement || _hasReplacement(); }
+    // Ended (its reward taken or rerolled): it refuses both from then on, so a window still
+    // holding it can never pay or charge twice.
+    void Retire() { _retired = true; }
+    bool Retired() const { return _retired; }
     // Set by the quests controller: whether a replacement could be generated now.
     void SetReplacementCheck(std::function<bool()> check) { _hasReplacement = std::move(check); }
     const QuestProgressDataPtr& Data() const override { return _data; }
@@ -43,6 +47,7 @@ private:
     LocalizationModel* _localization;
     RerollModel* _reroll;
     std::function<bool()> _hasReplacement;
+    bool _retired = false;
 };
 
 }  // namespace game

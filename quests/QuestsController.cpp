@@ -127,6 +127,7 @@ void QuestsController::StartTaskOfSameType(Running& running) {
 }
 
 void QuestsController::EndTask(Running& running) {
+    if (auto* base = dynamic_cast<Quest*>(running.quest.get())) base->Retire();
     running.controller->Deactivate();
     questModel->RemoveTask(running.quest.get());
     const auto found = std::find_if(_running.begin(), _running.end(),

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fishing/FishingModel.h"
+#include "fishing/GivingFishModel.h"
 #include "fishing/bite/FishingBitingView.h"
 #include "fishing/card/FishInfoView.h"
 #include "fishing/cast/FishingButtonViewModel.h"
@@ -33,6 +34,7 @@
 #include "world/player/WorldCameraModel.h"
 #include "engine/render/Screen.h"
 #include "inventory/zones/ZonesModel.h"
+#include "quests/QuestModel.h"
 #include "tests/fishing/PointerPlay.h"
 #include "tests/world/PlayerTestScene.h"
 
@@ -133,6 +135,16 @@ void LandAFishFromHere(TestEngine& engine, PlayerFishingZone* shore, FishingZone
     bag.Add(fishing.OnStartFishing, [&](bool ok) {
         if (ok) fishedIn = fishing.fishingZone();
     });
+    // The catch quest counts the landed fish when it is the quest's fish, and only then.
+    IQuest* catchQuest = nullptr;
+    for (const auto& quest : Find<QuestModel>().Quests())
+        if (quest->Type() == QuestType::CatchFish) catchQuest = quest.get();
+    ASSERT_NE(catchQuest, nullptr) << label;
+    const int questProgress = catchQuest->progress();
+    int landed = 0;
+    bag.Add(fishing.OnFisingSuccessful, [&] {
+        if (const auto& data = Find<GivingFishModel>().FishToGiveData()) landed = static_cast<int>(data->fishID());
+    });
     bool biting = false;
     float tension = 0.5f;
     bag.Add(fishing.OnBiting, [&](bool value) { biting = value; });
@@ -158,6 +170,9 @@ void LandAFishFromHere(TestEngine& engine, PlayerFishingZone* shore, FishingZone
     }
     EXPECT_EQ(fishing.state(), FishingState::none) << label;
     EXPECT_EQ(FishInInventory(), fishBefore + 1) << label;
+    ASSERT_NE(landed, 0) << label;
+    EXPECT_EQ(catchQuest->progress(), questProgress + (landed == catchQuest->Data()->ID() ? 1 : 0))
+        << label << ": landed fish " << landed << ", the quest's fish " << catchQuest->Data()->ID();
     EXPECT_FALSE(leftTheShore) << label;
     EXPECT_EQ(onShore.CurrentZone(), shore) << label;
 }
@@ -194,6 +209,35 @@ TEST(ShoreWalkToCatch, FromTheSpawnToEachShoresWaterEdgeAndAFishLandedThere) {
         engine.Step(60);
         LandAFishFromHere(engine, shore, water, s.shore);
     }
+}
+
+// A new player's first catch quest asks for fish 1 of the camp: landing fish at the camp's
+// shore until one is fish 1 makes the quest takeable, and no other fish counts toward it.
+TEST(ShoreWalkToCatch, TheCampsFishOneLandedMakesTheFirstCatchQuestTakeable) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    engine.Step(2);
+    auto* shore = EventSystem::FindByPath("/World/PlayerFishingZones/PirateCampShore")->GetComponent<PlayerFishingZone>();
+    auto* water = EventSystem::FindByPath("/World/FishingZones/PirateCampWater")->GetComponent<FishingZone>();
+    ASSERT_TRUE(shore && water);
+    std::string where;
+    ASSERT_TRUE(WalkAlong(engine, {{24, 30}, {21, 30}}, where)) << where;
+    WalkUntilStopped(engine, {-1, 0});
+    IQuest* quest = nullptr;
+    for (const auto& live : Find<QuestModel>().Quests())
+        if (live->Type() == QuestType::CatchFish) quest = live.get();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->Data()->ID(), static_cast<int>(FishID::Fish1));
+    for (int cast = 0; cast < 12 && !quest->canTakeReward(); ++cast) {
+        ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240))
+            << "no cast button for cast " << cast;
+        engine.Step(60);
+        LandAFishFromHere(engine, shore, water, "cast " + std::to_string(cast));
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(quest->canTakeReward()) << "fish 1 never landed in 12 casts";
+    EXPECT_EQ(quest->progress(), 1);
+    EXPECT_TRUE(Find<QuestModel>().AvaliableReward());
 }
 
 // The camp's shore bait lies on the beach the rod is drawn on. Walked up to by the joystick

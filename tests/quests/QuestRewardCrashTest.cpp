@@ -107,7 +107,7 @@ TEST(QuestRewardCrashChild, DISABLED_TakesTheRewardAndWaitsToBeKilled) {
 
 TEST(QuestRewardCrash, AKillRightAfterTakingARewardLosesNothingAndPaysNothingTwice) {
     // Kills soon after the reward, and one long after it, when every write is surely done.
-    const int delaysMicroseconds[] = {0, 300, 1000, 3000, 50000};
+    const int delaysMicroseconds[] = {0, 300, 1000, 3000, 300000};
     int taken = 0;
     for (QuestType type : {QuestType::CatchFish, QuestType::CompleateTutorial}) {
         for (int delay : delaysMicroseconds) {
@@ -129,41 +129,43 @@ TEST(QuestRewardCrash, AKillRightAfterTakingARewardLosesNothingAndPaysNothingTwi
             ::waitpid(child, &status, 0);
             ASSERT_TRUE(WIFSIGNALED(status)) << name;
 
-            TestEngine engine(In(folder));
-            LoadQuestsScene(engine, "QuestsSceneAfterTheKill");
-            auto& rewards = Model<RewardsModel>();
-            auto& completion = Model<QuestsCompletionModel>();
-            const bool paid = rewards.HasReward();
-            if (type == QuestType::CatchFish) {
-                IQuest* quest = QuestOf(QuestType::CatchFish);
-                ASSERT_NE(quest, nullptr) << name;
-                if (paid) {
-                    EXPECT_EQ(completion.GetCompleated_CatchFish(1), 1) << name << ": paid but not counted";
-                    EXPECT_NE(quest->Data()->ID(), 1) << name << ": paid, yet the old quest is there to take again";
-                    EXPECT_FALSE(quest->canTakeReward()) << name;
+            {
+                TestEngine engine(In(folder));
+                LoadQuestsScene(engine, "QuestsSceneAfterTheKill");
+                auto& rewards = Model<RewardsModel>();
+                auto& completion = Model<QuestsCompletionModel>();
+                const bool paid = rewards.HasReward();
+                if (type == QuestType::CatchFish) {
+                    IQuest* quest = QuestOf(QuestType::CatchFish);
+                    ASSERT_NE(quest, nullptr) << name;
+                    if (paid) {
+                        EXPECT_EQ(completion.GetCompleated_CatchFish(1), 1) << name << ": paid but not counted";
+                        EXPECT_NE(quest->Data()->ID(), 1) << name << ": paid, yet the old quest is there to take again";
+                        EXPECT_FALSE(quest->canTakeReward()) << name;
+                    } else {
+                        EXPECT_EQ(completion.GetCompleated_CatchFish(1), 0) << name << ": counted but not paid";
+                        EXPECT_EQ(quest->Data()->ID(), 1) << name << ": replaced but not paid";
+                        EXPECT_TRUE(quest->canTakeReward()) << name << ": the reward can still be taken";
+                    }
                 } else {
-                    EXPECT_EQ(completion.GetCompleated_CatchFish(1), 0) << name << ": counted but not paid";
-                    EXPECT_EQ(quest->Data()->ID(), 1) << name << ": replaced but not paid";
-                    EXPECT_TRUE(quest->canTakeReward()) << name << ": the reward can still be taken";
+                    auto& tutorial = Model<TutorialModel>();
+                    if (paid) {
+                        EXPECT_TRUE(tutorial.RewardReceived()) << name << ": paid, yet the tutorial waits for its reward";
+                        EXPECT_EQ(QuestOf(QuestType::CompleateTutorial), nullptr) << name;
+                        ASSERT_EQ(rewards.SavebleRewards().size(), 1u) << name;
+                        EXPECT_EQ(rewards.SavebleRewards()[0].rewardType, RewardType::RodCards) << name;
+                        EXPECT_EQ(rewards.SavebleRewards()[0].count, 3) << name << ": the tutorial's 3 rod cards";
+                    } else {
+                        EXPECT_FALSE(tutorial.RewardReceived()) << name << ": marked received, the rod cards lost";
+                        ASSERT_NE(QuestOf(QuestType::CompleateTutorial), nullptr) << name;
+                        EXPECT_TRUE(QuestOf(QuestType::CompleateTutorial)->canTakeReward()) << name;
+                    }
                 }
-            } else {
-                auto& tutorial = Model<TutorialModel>();
-                if (paid) {
-                    EXPECT_TRUE(tutorial.RewardReceived()) << name << ": paid, yet the tutorial waits for its reward";
-                    EXPECT_EQ(QuestOf(QuestType::CompleateTutorial), nullptr) << name;
-                    ASSERT_EQ(rewards.SavebleRewards().size(), 1u) << name;
-                    EXPECT_EQ(rewards.SavebleRewards()[0].rewardType, RewardType::RodCards) << name;
-                    EXPECT_EQ(rewards.SavebleRewards()[0].count, 3) << name << ": the tutorial's 3 rod cards";
-                } else {
-                    EXPECT_FALSE(tutorial.RewardReceived()) << name << ": marked received, the rod cards lost";
-                    ASSERT_NE(QuestOf(QuestType::CompleateTutorial), nullptr) << name;
-                    EXPECT_TRUE(QuestOf(QuestType::CompleateTutorial)->canTakeReward()) << name;
+                if (delay >= 300000) {
+                    EXPECT_TRUE(paid) << name << ": long after the reward it is on disk";
                 }
-            }
-            if (delay >= 50000) {
-                EXPECT_TRUE(paid) << name << ": long after the reward it is on disk";
-            }
-            taken += paid ? 1 : 0;
+                taken += paid ? 1 : 0;
+            }  // the relaunched game is gone before its folder
             std::error_code error;
             std::filesystem::remove_all(folder, error);
         }

@@ -160,6 +160,25 @@ TEST(Quests, TakingARewardCountsItPaysTheTierAndAppendsTheNextQuestOfTheKind) {
     EXPECT_FALSE(first == QuestOf(QuestType::CatchFish));
 }
 
+TEST(Quests, AQuestWhoseRewardWasTakenNeverPaysOrRerollsAgain) {
+    TestEngine engine;
+    LoadQuestsScene(engine);
+    Model<PearlsModel>().SetPearls(50);
+    Catch(FishID::Fish1);
+    const QuestPtr first = Quests().Quests().front();  // as a window holding the entry keeps it
+    ASSERT_TRUE(first->TryReciveReward());
+    Model<RewardsModel>().ApplyRewards();
+    ASSERT_FALSE(Model<RewardsModel>().HasReward());
+    EXPECT_FALSE(first->canTakeReward());
+    EXPECT_FALSE(first->TryReciveReward()) << "paid twice";
+    EXPECT_FALSE(first->TryReroll());
+    EXPECT_FALSE(Model<RewardsModel>().HasReward());
+    EXPECT_EQ(Model<QuestsCompletionModel>().GetCompleated_CatchFish(1), 1);
+    EXPECT_EQ(Model<PearlsModel>().Pearls() >= 50, true) << "nothing charged";
+    EXPECT_EQ(Quests().ActiveQuetsCount(), 6);
+    EXPECT_EQ(SavedTypes().size(), 6u);
+}
+
 TEST(Quests, ACatchQuestsTargetFollowsTheCountOfItsOwnFishOnly) {
     TestEngine engine;
     LoadQuestsScene(engine);
