@@ -147,9 +147,10 @@ TEST_F(HudMessage, TheGlowTakesTheColourFlagAsItStoodWhenTheMessageWasShown) {
 
 TEST_F(HudMessage, APinMadeWhileTheMessageIsOffTheScreenIsDrawnAtTheNextMessageEvent) {
     auto& controllers = Find<ControllersSystem>();
-    // A message drawn before, so the view has an icon of its own when it comes back.
-    Model().AddFishMessage(FishID::Fish3);
-    Wait(2.0f);
+    // Taken off the screen with a shovel pinned at full alpha.
+    Model().PinMessage(ToolID::tool_shovel);
+    Wait(1.0f);
+    ASSERT_FLOAT_EQ(Alpha(), 1);
     controllers.Deactivation(ControllerID::MessagesController);
     ASSERT_EQ(View(), nullptr);
     Model().PinMessage(ToolID::tool_hatchet);

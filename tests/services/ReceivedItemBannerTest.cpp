@@ -91,7 +91,8 @@ TEST_F(ReceivedItemBanner, TheFlagStaysUpUntilTheLastBannerHasClosed) {
     Model().RecivedItem(FishData(FishID::Fish2, "Perch"), false);
     engine.Step(60);
     Model().RecivedItem(FishData(FishID::Fish3, "Carp"), true);
-    while (Views().IsShow(ViewConfigID::FishRecivedConfig)) engine.Step(1);
+    for (int frame = 0; frame < 60 * 30 && Views().IsShow(ViewConfigID::FishRecivedConfig); ++frame) engine.Step(1);
+    ASSERT_FALSE(Views().IsShow(ViewConfigID::FishRecivedConfig));
     EXPECT_TRUE(Views().IsShow(ViewConfigID::RareFishRecivedConfig));
     EXPECT_TRUE(Model().MessageDisplayed()) << "the rare banner is still up";
     RunOut();
