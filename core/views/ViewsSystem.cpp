@@ -167,7 +167,10 @@ IView* ViewsSystem::TakeView(const ViewConfigData& row, Transform* container) {
         Log::Error("ViewsSystem: cannot show " + ViewName(row) + ": the view type does not exist yet");
         return nullptr;
     }
-    auto pool = _poolViews.find(viewType->name);
+    // Views go back to the pool of their own kind: a row whose template carries a kind derived
+    // from the row's view type (the rare fish banner) is served from that kind's pool.
+    const auto built = _builtViewType.find(row.GetViewConfigID());
+    auto pool = _poolViews.find(built != _builtViewType.end() ? built->second : viewType->name);
     if (pool != _poolViews.end()) {
         while (!pool->second.empty()) {
             PooledView pooled = pool->second.back();
@@ -214,6 +217,7 @@ IView* ViewsSystem::BuildView(const ViewConfigData& row, Transform* container) {
     entry.component.Reset(component);
     const ComponentType* own = ComponentRegistry::TypeOf(*component);
     entry.type = own ? own->name : viewType->name;
+    _builtViewType[row.GetViewConfigID()] = entry.type;
     return view;
 }
 

@@ -140,6 +140,7 @@ private:
     std::unordered_map<std::string_view, std::vector<ControllerSlot>> _poolControllers;
     std::array<std::vector<IView*>, ViewsMapper::RowCount + 1> _activeViews;
     std::unordered_map<const IView*, ViewEntry> _entries;
+    std::unordered_map<ViewConfigID, std::string> _builtViewType;  // the kind each row's template builds
     int _createdControllers = 0;
     std::string _lastSafeAreaReport;
     bool _warnedNoInjection = false;

@@ -5,10 +5,16 @@
 
 namespace game {
 
+namespace {
+template <class Definition>
+std::string IconOf(const std::shared_ptr<const Definition>& definition) {
+    return definition ? definition->Icon() : std::string();
+}
+}  // namespace
+
 void MessagesViewModel::PinMessage(ToolID tool) {
     const ItemDbModel* items = ItemDbModel::Find();
-    const auto definition = items ? items->GetToolData(tool) : nullptr;
-    _pinnedMessage = std::make_shared<const MessageData>(definition ? definition->Icon() : std::string());
+    _pinnedMessage = std::make_shared<const MessageData>(items ? IconOf(items->GetToolData(tool)) : std::string());
     OnAddedMessage.Invoke(_pinnedMessage);
 }
 
@@ -18,6 +24,17 @@ void MessagesViewModel::RemovePinedMessage() {
     OnRemovePinnedMessage.Invoke();
 }
 
+void MessagesViewModel::AddBaitMessage(BaitID bait) {
+    const ItemDbModel* items = ItemDbModel::Find();
+    OnAddedMessage.Invoke(std::make_shared<const MessageData>(items ? IconOf(items->GetBaitData(bait)) : std::string()));
+}
+
+void MessagesViewModel::AddFishMessage(FishID fish) {
+    const ItemDbModel* items = ItemDbModel::Find();
+    OnAddedMessage.Invoke(std::make_shared<const MessageData>(items ? IconOf(items->GetFishData(fish)) : std::string()));
+}
+
 }  // namespace game
 
-REGISTER_COMPONENT(game::MessagesViewModel)
+REGISTER_COMPONENT(game::MessagesViewModel, OPERATION(game::MessagesViewModel, Test_BaitMessage),
+                   OPERATION(game::MessagesViewModel, Test_FishMessage))

@@ -1,10 +1,12 @@
 #pragma once
 // The HUD message channel. A pinned message (the icon of the tool the player lacks for what
-// they look at) stays until removed; the colour flag is read when a message is shown, so a
-// caller sets it before pinning. Nothing is saved.
+// they look at) stays until removed; any other message passes: it fades in, holds and fades
+// out. The colour flag is read when a message is shown, so a caller sets it before pinning.
+// Nothing is saved.
 #include <memory>
 
 #include "core/Game.h"
+#include "inventory/data/ItemEnums.h"
 #include "inventory/messages/MessageData.h"
 #include "world/ToolID.h"
 
@@ -20,6 +22,12 @@ public:
     void RemovePinedMessage();
     void SetNotEnoughColor() { _notEnoughColor = true; }
     void SetDefaultColor() { _notEnoughColor = false; }
+    // Passing messages with the definition's icon (an unknown one passes an empty icon).
+    void AddBaitMessage(BaitID bait);
+    void AddFishMessage(FishID fish);
+    // Entries for trying the message by hand: worms_1 and Fish1.
+    void Test_BaitMessage() { AddBaitMessage(BaitID::worms_1); }
+    void Test_FishMessage() { AddFishMessage(FishID::Fish1); }
 
     const MessagePtr& PinnedMessage() const { return _pinnedMessage; }
     bool HasPinnedMessage() const { return _pinnedMessage != nullptr; }

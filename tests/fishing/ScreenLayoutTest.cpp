@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/views/ViewsSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +26,10 @@
 #include "inventory/items/FishSavableData.h"
 #include "inventory/lootbox/LootBoxControllerData.h"
 #include "inventory/lootbox/LootBoxView.h"
+#include "inventory/currency/CoinsModel.h"
+#include "inventory/currency/PearlsModel.h"
+#include "inventory/messages/MessagesViewModel.h"
+#include "inventory/models/InventoryBitesModel.h"
 #include "inventory/rewards/RewardsModel.h"
 #include "inventory/rods/FishingRodsModel.h"
 #include "inventory/rods/RodsViewModel.h"
@@ -131,6 +137,7 @@ struct Moment {
     const char* name;
     std::vector<Shown> views;
     bool rodUpgradesOut = false;  // the rods panel tapped open: its upgrade buttons stand out
+    std::function<void()> then = nullptr;  // what happens once the views are up
 };
 
 std::vector<Moment> Moments() {
@@ -196,7 +203,9 @@ std::vector<Moment> Moments() {
                                  {ViewConfigID::AnimatedCoinsConfig, nullptr},
                                  {ViewConfigID::FishJournalButtonConfig, nullptr},
                                  {ViewConfigID::HealthBar, nullptr},
-                                 {ViewConfigID::QuestsButtonConfig, nullptr}};
+                                 {ViewConfigID::QuestsButtonConfig, nullptr},
+                                 {ViewConfigID::MessagesConfig, nullptr},
+                                 {ViewConfigID::ResourceMessages, nullptr}};
         if (dot) views.push_back({ViewConfigID::Dot, nullptr});
         views.insert(views.end(), extra.begin(), extra.end());
         return views;
@@ -225,6 +234,23 @@ std::vector<Moment> Moments() {
                   {ViewConfigID::ZoneMessageConfig, nullptr}},
                  false)},
         {"the rods panel open", walking({{ViewConfigID::FishingInit, nullptr}}), true},
+        // A lootbox's worth of gains at once, each with the widest count, and a tool pinned.
+        {"gains on the HUD", walking({{ViewConfigID::FishingInit, nullptr}}), false, [] {
+             Find<CoinsModel>().AddCoins(99999, AddCoinsType::LootboxReward);
+             Find<PearlsModel>().AddPearls(99999, AddPearlsType::LootboxReward);
+             Find<FishingRodsModel>().AddRodCrads(9999);
+             Find<InventoryBitesModel>().TryAddBite(BaitID::worms_1);
+             Find<PearlsModel>().RemvoePearls(999, RemovePearlsType::UpgradeRod);
+             Find<MessagesViewModel>().PinMessage(ToolID::tool_hatchet);
+         }},
+        {"a tool pinned with the fish window open",
+         walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::Inventory, nullptr}}), false,
+         [] { Find<MessagesViewModel>().PinMessage(ToolID::tool_shovel); }},
+        {"coins from a sale", walking({{ViewConfigID::Inventory, nullptr}, {ViewConfigID::SellFishConfig, nullptr}}), false,
+         [] {
+             Find<CoinsModel>().AddCoins(99999, AddCoinsType::SellFish);
+             Find<MessagesViewModel>().RemovePinedMessage();
+         }},
         {"a bite",
          {{ViewConfigID::Touchpad, nullptr},
           {ViewConfigID::FishingBiting, nullptr},
@@ -303,6 +329,8 @@ std::vector<Piece> PiecesOf(GameObject& view, const Rect& safe) {
     std::vector<Piece> pieces;
     for (Graphic* graphic : view.GetComponentsInChildren<Graphic>()) {
         if (!graphic->GetGameObject().ActiveInHierarchy() || !graphic->Enabled()) continue;
+        // Faded out to nothing (the HUD message between messages), it draws nothing.
+        if (CanvasGroup::Of(graphic->GetGameObject()).alpha <= 0) continue;
         RectTransform* rect = RectOf(*graphic);
         if (!rect) continue;
         Rect world = rect->WorldRect();
@@ -346,6 +374,7 @@ protected:
         engine.Step(1);
         std::vector<IView*> shown;
         for (const Shown& view : moment.views) shown.push_back(views.Show(view.id, view.data));
+        if (moment.then) moment.then();
         engine.Step(30);  // appearing tweens and animators settle
         return shown;
     }

@@ -26,6 +26,7 @@
 #include "core/views/ViewsSystem.h"
 #include "inventory/collectables/CollectableItem.h"
 #include "inventory/currency/CoinsModel.h"
+#include "inventory/data/ItemDbModel.h"
 #include "inventory/fishinventory/InventoryView.h"
 #include "inventory/items/FishSavableData.h"
 #include "inventory/trade/SellFishView.h"
@@ -35,6 +36,7 @@
 #include "engine/render/Screen.h"
 #include "inventory/zones/ZonesModel.h"
 #include "quests/QuestModel.h"
+#include "quests/messages/IconMessageView.h"
 #include "tests/fishing/PointerPlay.h"
 #include "tests/world/PlayerTestScene.h"
 
@@ -50,6 +52,18 @@ struct Shore {
 };
 
 int FishInInventory() { return ItemsIn(Find<InventoryModel>()); }
+
+// Whether an item-operation message on the HUD shows an icon of this kind ("Items/fish/") with
+// this count text (any, when empty).
+bool MessageShows(const std::string& iconPrefix, const std::string& count = "") {
+    for (IView* shown : Find<ViewsSystem>().ActiveViews(ViewConfigID::IconMessageConfig)) {
+        const auto* message = dynamic_cast<IconMessageView*>(shown);
+        if (message && message->IconImage()->SpriteName().rfind(iconPrefix, 0) == 0 &&
+            (count.empty() || message->ValueText()->GetText() == count))
+            return true;
+    }
+    return false;
+}
 
 // A finger on the joystick, pushed all the way toward a direction on the ground.
 class Stick {
@@ -173,6 +187,7 @@ void LandAFishFromHere(TestEngine& engine, PlayerFishingZone* shore, FishingZone
     ASSERT_NE(landed, 0) << label;
     EXPECT_EQ(catchQuest->progress(), questProgress + (landed == catchQuest->Data()->ID() ? 1 : 0))
         << label << ": landed fish " << landed << ", the quest's fish " << catchQuest->Data()->ID();
+    EXPECT_TRUE(MessageShows("Items/fish/", "x1")) << label << ": the landed fish's message on the HUD";
     EXPECT_FALSE(leftTheShore) << label;
     EXPECT_EQ(onShore.CurrentZone(), shore) << label;
 }
@@ -289,6 +304,7 @@ TEST(ShoreWalkToCatch, TheCampsShoreBaitTakenThenAFishLandedWithoutLeavingTheSho
         if (std::abs(after.y) > std::abs(before.y) + 1) way.y = -way.y;
     }
     ASSERT_TRUE(engine.StepUntil([&] { return baitCount() == baitsBefore + 1; }, 120)) << "the bait was never taken";
+    EXPECT_TRUE(MessageShows("Items/baits/", "x1")) << "the bait's message on the HUD";
     EXPECT_EQ(onShore.CurrentZone(), shore) << "the bait was taken off the shore";
     ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240))
         << "the rod and the cast button did not come back";
@@ -381,4 +397,7 @@ TEST(ShoreWalkToCatch, AFishLandedAtTheCampsShoreIsSoldAtTheCampFireByMouse) {
     EXPECT_EQ(FishInInventory(), 0);
     EXPECT_EQ(Find<CoinsModel>().Coins(), coinsBefore + price);
     EXPECT_EQ(Shown<SellFishView>()->CoinsText()->GetText(), "0");
+    engine.Step(1);
+    EXPECT_TRUE(MessageShows(Find<ItemDbModel>().GetIcon(IconID::coin)->Icon(), "x" + std::to_string(price)))
+        << "the sale's coins on the HUD";
 }

@@ -18,9 +18,15 @@
 #include "fishing/GivingFishModel.h"
 #include "fishing/card/FishInfoData.h"
 #include "fishing/statistics/FishingStatisticModel.h"
+#include "inventory/currency/CoinsModel.h"
+#include "inventory/currency/PearlsModel.h"
 #include "inventory/data/ItemDbModel.h"
+#include "inventory/messages/MessagesViewModel.h"
+#include "inventory/models/InventoryBitesModel.h"
+#include "inventory/rods/FishingRodsModel.h"
 #include "inventory/items/FishSavableData.h"
 #include "inventory/zones/ZonesModel.h"
+#include "services/messages/SpesialMessagesModel.h"
 #include "tests/world/PlayerTestScene.h"
 
 using namespace game;
@@ -198,6 +204,27 @@ TEST_P(Screenshots, TheControlsOfAWalkAndOfAPull) {
         for (ViewConfigID id : shown) ASSERT_NE(views.Show(id, nullptr), nullptr) << EnumToString(id);
         EXPECT_GT(Take(name, 30).Colours(), 100);
     }
+}
+
+// The HUD's messages as a player meets them after a lootbox: the icon messages beside the
+// boosters button, a tool pinned near the centre, then the rare fish banner across the screen.
+TEST_P(Screenshots, TheHudMessagesAndTheReceivedItemBanner) {
+    const Picture before = Take("hud-before-gains", 20);
+    Find<CoinsModel>().AddCoins(250, AddCoinsType::LootboxReward);
+    Find<PearlsModel>().AddPearls(5, AddPearlsType::LootboxReward);
+    Find<FishingRodsModel>().AddRodCrads(3);
+    Find<InventoryBitesModel>().TryAddBite(BaitID::worms_2);
+    Find<MessagesViewModel>().SetNotEnoughColor();
+    Find<MessagesViewModel>().PinMessage(ToolID::tool_hatchet);
+    const Picture gains = Take("hud-messages", 40);
+    // The column of messages is drawn where nothing was before.
+    int changed = 0;
+    for (int y = gains.height / 3; y < gains.height; y += 4)
+        for (int x = gains.width / 2; x < gains.width; x += 4) changed += gains.At(x, y) != before.At(x, y);
+    EXPECT_GT(changed, 200);
+    const auto fish = Find<ItemDbModel>().GetFishData(FishID::Secret_fish1);
+    Find<SpesialMessagesModel>().RecivedItem(std::make_shared<RecivedItemMessageData>(fish->Icon(), "Secret fish", ""), true);
+    EXPECT_GT(Take("banner-rare-fish", 30).Colours(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Screenshots, ::testing::ValuesIn(Sizes),

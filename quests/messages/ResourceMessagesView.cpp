@@ -1,0 +1,5 @@
+#include "quests/messages/ResourceMessagesView.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::ResourceMessagesView)

@@ -1,0 +1,5 @@
+#include "services/messages/SpesialMessagesModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::SpesialMessagesModel)
