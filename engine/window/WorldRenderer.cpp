@@ -320,6 +320,7 @@ struct WorldRenderer::Frame {
     Vector3 cameraUp{0, 1, 0};
     std::shared_ptr<RenderTexture> target;
     bool skyPending = false;
+    std::vector<WaterSurface> opaqueWaters;  // the level seas this camera sees drawn opaque
 
     bool Sees(const Vector3& centre, float radius) const {
         for (const Vector4& plane : planes)
@@ -595,8 +596,13 @@ void WorldRenderer::DrawCamera(Camera& camera) {
 void WorldRenderer::DrawSky(const Frame& frame) {
     if (!(_layers & Layer::kSky)) return;
     const Matrix4 rotation(glm::mat3(frame.view));
+    const Camera& camera = *frame.camera;
+    const float hiddenBelow = camera.Orthographic() ? -1.0f
+                                                    : SkyHiddenBelow(frame.cameraPosition, camera.NearClipPlane(), camera.FarClipPlane(),
+                                                                     frame.opaqueWaters);
     _fragments.CountToward(kSkyPart);
-    _skyDome.Draw(frame.projection * rotation, frame.camera->NearClipPlane(), frame.camera->FarClipPlane(), CurrentSkyGradient());
+    _stats.skyTriangles += _skyDome.Draw(frame.projection * rotation, camera.NearClipPlane(), camera.FarClipPlane(),
+                                         CurrentSkyGradient(), hiddenBelow);
 }
 
 void WorldRenderer::DrawMeshes(Frame& frame) {
@@ -734,7 +740,8 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     };
     // Shapes carry no vertex colours: they read white.
     glVertexAttrib4f(3, 1, 1, 1, 1);
-    const std::vector<WaterSurface> waters = terrains.empty() ? std::vector<WaterSurface>{} : OpaqueWaters(frame);
+    frame.opaqueWaters = OpaqueWaters(frame);
+    const std::vector<WaterSurface>& waters = frame.opaqueWaters;
     bool cameraAboveWater = true;
     for (const WaterSurface& water : waters) cameraAboveWater = cameraAboveWater && frame.cameraPosition.y > water.level;
     // The ground first: it hides most of what lies below it.

@@ -47,6 +47,7 @@ public:
         int culled = 0;
         int outlines = 0;
         int terrainTriangles = 0;
+        int skyTriangles = 0;
         // Fragments shaded (passing the depth test) by layer: terrain, sky, meshes, water;
         // counted only while CountFragments is on.
         std::array<std::uint64_t, FragmentCounter::kParts> fragments{};
