@@ -6,6 +6,9 @@
 #include "engine/app/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/serialization/Json.h"
+#include "engine/window/WorldRenderer.h"
+
+#include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -29,6 +32,25 @@ struct QuietLog {
     engine::Log::Sink previous = engine::Log::SetSink([](const engine::LogEntry&) {});
     ~QuietLog() { engine::Log::SetSink(std::move(previous)); }
 };
+
+// One more frame with the fragment counter on, reported per layer as shaded fragments per
+// pixel of the screen: how much of the screen each layer shades, and (their sum past 1) how
+// much is shaded more than once.
+template <typename Frame>
+void ReportFragments(benchmark::State& state, engine::WorldRenderer& world, int width, int height, Frame&& frame) {
+    world.CountFragments(true);
+    frame();
+    world.CountFragments(false);
+    const auto& fragments = world.LastStats().fragments;
+    const double pixels = static_cast<double>(width) * static_cast<double>(height);
+    const char* names[] = {"frag_terrain", "frag_sky", "frag_meshes", "frag_water"};
+    double total = 0;
+    for (std::size_t i = 0; i < fragments.size(); ++i) {
+        state.counters[names[i]] = static_cast<double>(fragments[i]) / pixels;
+        total += static_cast<double>(fragments[i]);
+    }
+    state.counters["frag_all"] = total / pixels;
+}
 
 inline void DropUnknownComponents(engine::Json& object) {
     if (object.contains("components")) {

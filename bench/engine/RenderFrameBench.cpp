@@ -145,6 +145,7 @@ void BM_RenderMainScene(benchmark::State& state) {
     const double median = MeasureFrames(state, frame);
     if (auto floor = FloorMedians().find({width, height}); floor != FloorMedians().end() && floor->second > 0)
         state.counters["x_floor"] = median / floor->second;
+    bench::ReportFragments(state, window.World(), width, height, frame);
     const WorldRenderer::Stats& stats = window.World().LastStats();
     state.counters["meshes"] = stats.meshes;
     state.counters["culled"] = stats.culled;

@@ -81,6 +81,7 @@ void BM_RenderWholeIslands(benchmark::State& state) {
             state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
             state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
         }
+        bench::ReportFragments(state, window.World(), width, height, frame);
         const WorldRenderer::Stats& stats = window.World().LastStats();
         state.counters["meshes"] = stats.meshes;
         state.counters["culled"] = stats.culled;

@@ -35,6 +35,21 @@ constexpr float kRingsBelow[] = {-1.0f / 32, -1.0f / 16, -1.0f / 8, -3.0f / 16, 
 
 }  // namespace
 
+float SkyHiddenBelow(const Vector3& eye, float nearClip, float farClip, const std::vector<WaterSurface>& waters) {
+    float hiddenBelow = -1;
+    for (const WaterSurface& water : waters) {
+        const float height = eye.y - water.level;
+        if (!(height > 0) || height < nearClip || !(farClip > height)) continue;
+        if (eye.x <= water.minX || eye.x >= water.maxX || eye.z <= water.minZ || eye.z >= water.maxZ) continue;
+        // A direction down at angle a meets the surface height / tan(a) away across it and
+        // height / sin(a) away along it; a margin keeps it clear of the edges and the far plane.
+        const float reach = 0.99f * std::min({eye.x - water.minX, water.maxX - eye.x, eye.z - water.minZ, water.maxZ - eye.z});
+        const float steepest = std::max(std::atan2(height, reach), std::asin(std::min(1.0f, height / (0.99f * farClip))));
+        hiddenBelow = std::max(hiddenBelow, -std::sin(steepest));
+    }
+    return hiddenBelow;
+}
+
 Vector3 SkyGradient::At(float up) const {
     if (up >= 0) return glm::mix(horizon, top, std::sqrt(std::min(up, 1.0f)));
     return glm::mix(horizon, ground, std::min(1.0f, -up * 4.0f));
@@ -68,14 +83,18 @@ bool SkyDome::Build() {
             directions.push_back({std::cos(angle) * across, up, std::sin(angle) * across});
         }
     }
+    // From the zenith's band down, so leaving out the lowest bands is drawing fewer indices.
     std::vector<std::uint32_t> indices;
-    for (std::uint32_t ring = 0; ring + 1 < ups.size(); ++ring)
+    _bandBottoms.clear();
+    for (std::uint32_t ring = static_cast<std::uint32_t>(ups.size()) - 1; ring-- > 0;) {
+        _bandBottoms.push_back(ups[ring]);
         for (std::uint32_t s = 0; s < kSegments; ++s) {
             const std::uint32_t next = (s + 1) % kSegments;
             const std::uint32_t a = ring * kSegments + s, b = ring * kSegments + next;
             const std::uint32_t c = a + kSegments, d = b + kSegments;
             indices.insert(indices.end(), {a, c, b, b, c, d});
         }
+    }
     _indexCount = static_cast<GLsizei>(indices.size());
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
@@ -91,8 +110,14 @@ bool SkyDome::Build() {
     return true;
 }
 
-void SkyDome::Draw(const Matrix4& viewRotationProjection, float nearClip, float farClip, const SkyGradient& gradient) {
-    if (!_indexCount) return;
+int SkyDome::Draw(const Matrix4& viewRotationProjection, float nearClip, float farClip, const SkyGradient& gradient,
+                  float hiddenBelow) {
+    if (!_indexCount) return 0;
+    // A band is hidden when its upper ring is: the flat facets between a ring's points dip
+    // further down than the ring, never higher.
+    std::size_t bands = 0;
+    while (bands < _bandBottoms.size() && (bands == 0 || _bandBottoms[bands - 1] > hiddenBelow)) ++bands;
+    const GLsizei count = static_cast<GLsizei>(bands * kSegments * 6);
     // Halfway between the clip planes the dome is never cut (its flat facets stay within a
     // percent of the radius); the depth range puts every pixel of it on the far plane.
     const float radius = 0.5f * (nearClip + farClip);
@@ -109,10 +134,11 @@ void SkyDome::Draw(const Matrix4& viewRotationProjection, float nearClip, float 
     glUniform3fv(_horizon, 1, glm::value_ptr(gradient.horizon));
     glUniform3fv(_ground, 1, glm::value_ptr(gradient.ground));
     glBindVertexArray(_vao);
-    glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glDepthRange(0.0, 1.0);
     glDepthMask(GL_TRUE);
+    return count / 3;
 }
 
 }  // namespace engine

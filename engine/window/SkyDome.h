@@ -1,8 +1,11 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <vector>
+
 #include "engine/math/Math.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/TerrainUnderWater.h"
 
 namespace engine {
 
@@ -18,12 +21,19 @@ struct SkyGradient {
     static constexpr float kLowestGradient = -0.25f;
 };
 
+// The highest view direction (its y, the sine of its angle above the horizon) below which an
+// opaque level water surface hides the sky everywhere around a camera at `eye`: every
+// direction at or below it meets one surface inside its rectangle, nearer than the far plane.
+// -1 when none does (the camera is not over a surface, or is at or under its level).
+float SkyHiddenBelow(const Vector3& eye, float nearClip, float farClip, const std::vector<WaterSurface>& waters);
+
 // The sky as a dome around the camera whose vertices carry the gradient's colours, so a
 // pixel only reads its interpolated colour: a software renderer pays per pixel and per
 // value it works out there. Its rings crowd toward the horizon, where the colour changes
 // fastest, and stop where the gradient reaches the ground colour; the camera's clear colour
 // is that colour, so the part below costs nothing. Drawn at the far plane, after the
-// opaque world, only where the depth test finds nothing nearer.
+// opaque world, only where the depth test finds nothing nearer; the bands below the horizon
+// that the sea hides all around are not drawn at all.
 class SkyDome {
 public:
     SkyDome() = default;
@@ -32,13 +42,17 @@ public:
     SkyDome& operator=(const SkyDome&) = delete;
 
     bool Build();
-    // viewRotationProjection: the camera's projection times its view without the translation.
-    void Draw(const Matrix4& viewRotationProjection, float nearClip, float farClip, const SkyGradient& gradient);
+    // viewRotationProjection: the camera's projection times its view without the translation;
+    // hiddenBelow: the bands wholly at or below this direction's y are left out (SkyHiddenBelow).
+    // Returns how many triangles it drew.
+    int Draw(const Matrix4& viewRotationProjection, float nearClip, float farClip, const SkyGradient& gradient,
+             float hiddenBelow = -1);
 
 private:
     GlProgram _program;
     GLuint _vao = 0, _vbo = 0, _ibo = 0;
     GLsizei _indexCount = 0;
+    std::vector<float> _bandBottoms;  // each band's lower ring, from the zenith's band down
     GLint _viewProjection = -1, _radius = -1, _top = -1, _horizon = -1, _ground = -1;
 };
 

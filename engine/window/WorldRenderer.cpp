@@ -298,6 +298,9 @@ SkyGradient CurrentSkyGradient() {
     return gradient;
 }
 
+// The fragment counter's part for each layer.
+constexpr int kTerrainPart = 0, kSkyPart = 1, kMeshesPart = 2, kWaterPart = 3;
+
 int ProgramOf(const std::string& shader) {
     if (shader == "Unlit" || shader == "Sky") return 1;
     if (shader == "Water") return 2;
@@ -317,6 +320,7 @@ struct WorldRenderer::Frame {
     Vector3 cameraUp{0, 1, 0};
     std::shared_ptr<RenderTexture> target;
     bool skyPending = false;
+    std::vector<WaterSurface> opaqueWaters;  // the level seas this camera sees drawn opaque
 
     bool Sees(const Vector3& centre, float radius) const {
         for (const Vector4& plane : planes)
@@ -507,6 +511,7 @@ void WorldRenderer::DrawFrame(int drawableWidth, int drawableHeight, float time)
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    if (_fragments.Enabled()) _stats.fragments = _fragments.Collect();
     _textures.Collect();
 }
 
@@ -580,6 +585,7 @@ void WorldRenderer::DrawCamera(Camera& camera) {
     state.currentCamera = &camera;
     DrawMeshes(frame);
     DrawLinesAndParticles(frame);
+    _fragments.CountToward(FragmentCounter::kNone);
     state.currentCamera = previousCamera;
 
     if (frame.target) frame.target->Create();
@@ -590,7 +596,13 @@ void WorldRenderer::DrawCamera(Camera& camera) {
 void WorldRenderer::DrawSky(const Frame& frame) {
     if (!(_layers & Layer::kSky)) return;
     const Matrix4 rotation(glm::mat3(frame.view));
-    _skyDome.Draw(frame.projection * rotation, frame.camera->NearClipPlane(), frame.camera->FarClipPlane(), CurrentSkyGradient());
+    const Camera& camera = *frame.camera;
+    const float hiddenBelow = camera.Orthographic() ? -1.0f
+                                                    : SkyHiddenBelow(frame.cameraPosition, camera.NearClipPlane(), camera.FarClipPlane(),
+                                                                     frame.opaqueWaters);
+    _fragments.CountToward(kSkyPart);
+    _stats.skyTriangles += _skyDome.Draw(frame.projection * rotation, camera.NearClipPlane(), camera.FarClipPlane(),
+                                         CurrentSkyGradient(), hiddenBelow);
 }
 
 void WorldRenderer::DrawMeshes(Frame& frame) {
@@ -728,7 +740,8 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     };
     // Shapes carry no vertex colours: they read white.
     glVertexAttrib4f(3, 1, 1, 1, 1);
-    const std::vector<WaterSurface> waters = terrains.empty() ? std::vector<WaterSurface>{} : OpaqueWaters(frame);
+    frame.opaqueWaters = OpaqueWaters(frame);
+    const std::vector<WaterSurface>& waters = frame.opaqueWaters;
     bool cameraAboveWater = true;
     for (const WaterSurface& water : waters) cameraAboveWater = cameraAboveWater && frame.cameraPosition.y > water.level;
     // The ground first: it hides most of what lies below it.
@@ -763,6 +776,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         glUniform4f(u.uvTransform, 1, 1, 0, 0);
         const Color color = material.GetColor();
         glUniform4f(u.color, color.r, color.g, color.b, 1);
+        _fragments.CountToward(kTerrainPart);
         glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, nullptr);
         _stats.terrainTriangles += drawn / 3;
         ++_stats.meshes;
@@ -814,6 +828,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         const Vector2 offset = material.MainTextureOffset();
         glUniform4f(u.uvTransform, scale.x, scale.y, offset.x, offset.y);
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
+        _fragments.CountToward(program / 2 == 2 ? kWaterPart : kMeshesPart);
         glDrawElements(GL_TRIANGLES, item.geometry->indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.meshes;
         if (renderer.Outlined()) _outlined.push_back({&renderer, item.model});
@@ -848,6 +863,7 @@ void WorldRenderer::DrawOutlines(const Frame& frame) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(RenderSettings::InvertCulling() ? GL_CW : GL_CCW);
+    _fragments.CountToward(kMeshesPart);
     for (const OutlinedMesh& outlined : _outlined) {
         // A centre behind the camera has no place on the screen to push away from.
         const Vector4 centre = frame.viewProjection * outlined.model * Vector4(0, 0, 0, 1);
@@ -950,6 +966,7 @@ void WorldRenderer::DrawLinesAndParticles(const Frame& frame) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _fragments.CountToward(kMeshesPart);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_colored.size()));
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

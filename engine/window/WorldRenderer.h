@@ -8,6 +8,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/window/FragmentCounter.h"
 #include "engine/window/GlProgram.h"
 #include "engine/window/GpuMeshes.h"
 #include "engine/window/GpuTextures.h"
@@ -46,6 +47,10 @@ public:
         int culled = 0;
         int outlines = 0;
         int terrainTriangles = 0;
+        int skyTriangles = 0;
+        // Fragments shaded (passing the depth test) by layer: terrain, sky, meshes, water;
+        // counted only while CountFragments is on.
+        std::array<std::uint64_t, FragmentCounter::kParts> fragments{};
     };
     const Stats& LastStats() const { return _stats; }
 
@@ -56,6 +61,8 @@ public:
     };
     static constexpr unsigned kAllLayers = Layer::kTerrain | Layer::kSky | Layer::kMeshes | Layer::kWater;
     void SetLayers(unsigned layers) { _layers = layers; }
+    // Counts each layer's fragments into LastStats (a measurement: each frame then waits for its end).
+    void CountFragments(bool on) { _fragments.SetEnabled(on); }
 
 private:
     using ShapeBuffers = GeometryBuffers;
@@ -125,6 +132,7 @@ private:
     std::unordered_map<const Terrain*, TerrainBuffers> _terrainBuffers;
     std::vector<std::uint32_t> _orderedIndices;
     std::uint64_t _frameNumber = 0;
+    FragmentCounter _fragments;
 };
 
 }  // namespace engine
