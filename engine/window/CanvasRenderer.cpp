@@ -392,6 +392,7 @@ void CanvasRenderer::AddText(const UiDrawItem& item, const Text& text) {
 }
 
 void CanvasRenderer::Draw(int drawableWidth, int drawableHeight) {
+    _drawCalls = 0;
     if (!_ready || !Engine::HasCurrent()) return;
     UiSystem& ui = UiSystem::Current();
     if (ui.Canvases().empty()) return;
@@ -446,6 +447,7 @@ void CanvasRenderer::Draw(int drawableWidth, int drawableHeight) {
         }
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        ++_drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

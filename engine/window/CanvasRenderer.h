@@ -30,6 +30,8 @@ public:
 
     void Draw(int drawableWidth, int drawableHeight);
     GlyphAtlas& Atlas() { return _atlas; }
+    // Draw calls the last Draw issued: what batching saves shows here.
+    std::size_t LastDrawCalls() const { return _drawCalls; }
 
 private:
     struct Vertex {
@@ -67,6 +69,7 @@ private:
     std::size_t _capacity = 0;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+    std::size_t _drawCalls = 0;
     bool _ready = false;
 };
 

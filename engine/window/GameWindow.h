@@ -48,6 +48,7 @@ public:
     int DrawableWidth() const { return _drawableWidth; }
     int DrawableHeight() const { return _drawableHeight; }
     WorldRenderer& World() { return *_world; }
+    CanvasRenderer& Canvas() { return *_canvas; }
 
 private:
     void HandleEvent(const void* event);
