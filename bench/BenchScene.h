@@ -19,6 +19,7 @@ namespace bench {
 
 // A save folder no other scene of this run has used, inside the run's own folder (the entry
 // point points XDG_DATA_HOME there): a scene that lands fish leaves the next one a full sea.
+// The entry point removes the whole run's folder at the end, once no engine writes into it.
 inline std::filesystem::path FreshSaveFolder() {
     static std::atomic<int> next{0};
     const char* root = std::getenv("XDG_DATA_HOME");

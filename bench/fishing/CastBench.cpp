@@ -44,9 +44,7 @@ struct CastBench {
     engine::EngineOptions options = [] {
         engine::EngineOptions o;
         o.dataRoot = FG_DATA_DIR;
-        o.persistentDataPath = std::filesystem::temp_directory_path() / "fg-bench-cast";
-        std::filesystem::remove_all(o.persistentDataPath);
-        std::filesystem::create_directories(o.persistentDataPath);
+        o.persistentDataPath = bench::FreshSaveFolder();
         return o;
     }();
     engine::Engine engine{options};
@@ -75,7 +73,6 @@ struct CastBench {
         eye->GetTransform().SetLocalEulerAngles(Vector3{pitch, 0, 0});
         engine::Physics::SyncTransforms();
     }
-    ~CastBench() { std::filesystem::remove_all(options.persistentDataPath); }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "core/injection/ModelsSystem.h"
 #include "core/storage/StorageModel.h"
 #include "engine/Engine.h"
@@ -33,8 +34,7 @@ struct FishingBench {
     engine::EngineOptions options = [] {
         engine::EngineOptions o;
         o.dataRoot = FG_DATA_DIR;
-        o.persistentDataPath = std::filesystem::temp_directory_path() / "fg-bench-fishing";
-        std::filesystem::create_directories(o.persistentDataPath);
+        o.persistentDataPath = bench::FreshSaveFolder();
         return o;
     }();
     engine::Engine engine{options};
@@ -54,7 +54,6 @@ struct FishingBench {
                                                                             extraObjects + "] }"));
         engine::SceneManager::LoadScene("Bench");
     }
-    ~FishingBench() { std::filesystem::remove_all(options.persistentDataPath); }
 
     template <class T>
     static T* Find() {

@@ -47,10 +47,7 @@ engine::EngineOptions Options(bool headless) {
     o.headless = headless;
     o.screenWidth = 1280;
     o.screenHeight = 720;
-    o.persistentDataPath = std::filesystem::temp_directory_path() / (headless ? "fg-bench-pull" : "fg-bench-pull-window");
-    std::error_code ignored;
-    std::filesystem::remove_all(o.persistentDataPath, ignored);
-    std::filesystem::create_directories(o.persistentDataPath);
+    o.persistentDataPath = bench::FreshSaveFolder();
     return o;
 }
 
@@ -113,8 +110,6 @@ struct HeadlessPull : PullScene {
     ~HeadlessPull() {
         // The storage's writer thread finishes before its folder goes.
         if (auto* storage = Find<StorageModel>()) storage->WaitUntilWritten();
-        std::error_code ignored;
-        std::filesystem::remove_all(options.persistentDataPath, ignored);
     }
     void Step() { engine.Step(FrameTime); }
 };
@@ -216,8 +211,6 @@ void RenderFrames(benchmark::State& state, bool pulling) {
         state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
     }
     engine.Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(options.persistentDataPath, ignored);
 }
 
 }  // namespace

@@ -42,9 +42,7 @@ struct CatchBench {
     engine::EngineOptions options = [] {
         engine::EngineOptions o;
         o.dataRoot = FG_DATA_DIR;
-        o.persistentDataPath = std::filesystem::temp_directory_path() / "fg-bench-reward-flow";
-        std::filesystem::remove_all(o.persistentDataPath);
-        std::filesystem::create_directories(o.persistentDataPath);
+        o.persistentDataPath = bench::FreshSaveFolder();
         return o;
     }();
     engine::Engine engine{options};
@@ -67,8 +65,6 @@ struct CatchBench {
     }
     ~CatchBench() {
         if (auto* storage = Find<StorageModel>()) storage->WaitUntilWritten(std::chrono::seconds(10));
-        std::error_code ignored;
-        std::filesystem::remove_all(options.persistentDataPath, ignored);
     }
 
     // One catch, from the success event to the saved hand-over.

@@ -41,9 +41,7 @@ struct PullBench {
     engine::EngineOptions options = [] {
         engine::EngineOptions o;
         o.dataRoot = FG_DATA_DIR;
-        o.persistentDataPath = std::filesystem::temp_directory_path() / "fg-bench-rod";
-        std::filesystem::remove_all(o.persistentDataPath);
-        std::filesystem::create_directories(o.persistentDataPath);
+        o.persistentDataPath = bench::FreshSaveFolder();
         return o;
     }();
     engine::Engine engine{options};
@@ -83,7 +81,6 @@ struct PullBench {
     }
     ~PullBench() {
         if (auto* storage = Find<StorageModel>()) storage->WaitUntilWritten();
-        std::filesystem::remove_all(options.persistentDataPath);
     }
 
     void Step(int frames) {

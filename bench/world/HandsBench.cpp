@@ -39,8 +39,7 @@ struct HandsBench {
     engine::EngineOptions options = [] {
         engine::EngineOptions o;
         o.dataRoot = FG_DATA_DIR;
-        o.persistentDataPath = std::filesystem::temp_directory_path() / "fg-bench-hands";
-        std::filesystem::create_directories(o.persistentDataPath);
+        o.persistentDataPath = bench::FreshSaveFolder();
         return o;
     }();
     engine::Engine engine{options};
@@ -81,10 +80,7 @@ struct HandsBench {
         Find<PlayerEventHandler>()->Velocity.Set(Vector3{0, 0, 1.7f});
         engine::Physics::SyncTransforms();
     }
-    ~HandsBench() {
-        lookAt.Disable();
-        std::filesystem::remove_all(options.persistentDataPath);
-    }
+    ~HandsBench() { lookAt.Disable(); }
     template <class T>
     static T* Find() {
         return engine::SceneManager::FindObjectOfType<T>();
