@@ -44,15 +44,17 @@ private:
     bool _down = false;
 };
 
-// Walks through ground points; false (with where it stopped) when the player stops short.
-inline bool WalkThrough(TestEngine& engine, const std::vector<Vector2>& path, std::string& where) {
+// Walks through ground points, each reached within `reach` metres; false (with where it
+// stopped) when the player stops short.
+inline bool WalkThrough(TestEngine& engine, const std::vector<Vector2>& path, std::string& where, float reach = 0.3f) {
     JoystickFinger finger;
     for (const Vector2& point : path) {
         int still = 0;
         Vector2 last = GroundOf(PlayerPosition());
-        for (int frame = 0; glm::length(point - GroundOf(PlayerPosition())) > 0.3f; ++frame) {
+        for (int frame = 0; glm::length(point - GroundOf(PlayerPosition())) > reach; ++frame) {
             if (frame > 60 * 30 || still > 60) {
-                where = "stuck at " + std::to_string(last.x) + ", " + std::to_string(last.y);
+                where = "stuck at " + std::to_string(last.x) + ", " + std::to_string(last.y) + " on the way to " +
+                        std::to_string(point.x) + ", " + std::to_string(point.y);
                 return false;
             }
             finger.Push(point - GroundOf(PlayerPosition()));

@@ -38,6 +38,7 @@
 #include "quests/QuestModel.h"
 #include "quests/messages/IconMessageView.h"
 #include "tests/fishing/PointerPlay.h"
+#include "tests/fishing/PointerWalk.h"
 #include "tests/world/PlayerTestScene.h"
 
 using namespace playertest;
@@ -63,76 +64,6 @@ bool MessageShows(const std::string& iconPrefix, const std::string& count = "") 
             return true;
     }
     return false;
-}
-
-// A finger on the joystick, pushed all the way toward a direction on the ground.
-class Stick {
-public:
-    Stick() : _centre(CentreOf<JoystickView>()) {}
-    ~Stick() { Release(); }
-    void Push(const Vector2& groundDirection) {
-        const Transform& player = Hub().GetTransform();
-        const Vector3 forward = player.Forward(), right = player.Right();
-        Vector2 local{groundDirection.x * right.x + groundDirection.y * right.z,
-                      groundDirection.x * forward.x + groundDirection.y * forward.z};
-        if (glm::length(local) < 1e-4f) return;
-        const Vector2 at = _centre + glm::normalize(local) * 300.0f;
-        if (!_down) EventSystem::Down(_centre);
-        _down = true;
-        EventSystem::Move(at);
-        _at = at;
-    }
-    void Release() {
-        if (_down) EventSystem::Up(_at);
-        _down = false;
-    }
-
-private:
-    Vector2 _centre;
-    Vector2 _at{0, 0};
-    bool _down = false;
-};
-
-Vector2 Ground(const Vector3& point) { return {point.x, point.z}; }
-
-// Walks through the points; false when the player stops short of one.
-bool WalkAlong(TestEngine& engine, const std::vector<Vector2>& path, std::string& where) {
-    Stick stick;
-    for (const Vector2& point : path) {
-        int still = 0;
-        Vector2 last = Ground(PlayerPosition());
-        for (int frame = 0; glm::length(point - Ground(PlayerPosition())) > 0.4f; ++frame) {
-            if (frame > 60 * 30 || still > 60) {
-                where = "stuck at " + std::to_string(last.x) + ", " + std::to_string(last.y) + " on the way to " +
-                        std::to_string(point.x) + ", " + std::to_string(point.y);
-                return false;
-            }
-            stick.Push(point - Ground(PlayerPosition()));
-            engine.Step(1);
-            const Vector2 now = Ground(PlayerPosition());
-            still = glm::length(now - last) < 0.002f ? still + 1 : 0;
-            last = now;
-        }
-    }
-    stick.Release();
-    engine.Step(30);  // the axes glide back to rest
-    return true;
-}
-
-// Walks one way until something stops the player.
-void WalkUntilStopped(TestEngine& engine, const Vector2& direction) {
-    Stick stick;
-    int still = 0;
-    Vector2 last = Ground(PlayerPosition());
-    for (int frame = 0; frame < 60 * 10 && still < 20; ++frame) {
-        stick.Push(direction);
-        engine.Step(1);
-        const Vector2 now = Ground(PlayerPosition());
-        still = glm::length(now - last) < 0.002f ? still + 1 : 0;
-        last = now;
-    }
-    stick.Release();
-    engine.Step(30);
 }
 
 // From where the player stands on a shore with the rod in hand: a press of the cast button,
@@ -215,7 +146,7 @@ TEST(ShoreWalkToCatch, FromTheSpawnToEachShoresWaterEdgeAndAFishLandedThere) {
         auto& onShore = Find<PlayerFishingZoneModel>();
 
         std::string where;
-        ASSERT_TRUE(WalkAlong(engine, s.path, where)) << s.shore << ": " << where;
+        ASSERT_TRUE(WalkThrough(engine, s.path, where, 0.4f)) << s.shore << ": " << where;
         WalkUntilStopped(engine, s.toWater);
         ASSERT_EQ(onShore.CurrentZone(), shore) << s.shore << ": the water's edge is on the shore";
         // The rod comes to hand by itself, and with it the cast button.
@@ -236,7 +167,7 @@ TEST(ShoreWalkToCatch, TheCampsFishOneLandedMakesTheFirstCatchQuestTakeable) {
     auto* water = EventSystem::FindByPath("/World/FishingZones/PirateCampWater")->GetComponent<FishingZone>();
     ASSERT_TRUE(shore && water);
     std::string where;
-    ASSERT_TRUE(WalkAlong(engine, {{24, 30}, {21, 30}}, where)) << where;
+    ASSERT_TRUE(WalkThrough(engine, {{24, 30}, {21, 30}}, where, 0.4f)) << where;
     WalkUntilStopped(engine, {-1, 0});
     IQuest* quest = nullptr;
     for (const auto& live : Find<QuestModel>().Quests())
@@ -270,17 +201,17 @@ TEST(ShoreWalkToCatch, TheCampsShoreBaitTakenThenAFishLandedWithoutLeavingTheSho
     auto baitCount = [&] { return ItemsIn(baits); };
 
     std::string where;
-    ASSERT_TRUE(WalkAlong(engine, {{24, 30}, {22, 30}}, where)) << where;
+    ASSERT_TRUE(WalkThrough(engine, {{24, 30}, {22, 30}}, where, 0.4f)) << where;
     ASSERT_EQ(onShore.CurrentZone(), shore);
     Handle<CollectableItem> bait;
     for (CollectableItem* item : SceneManager::FindObjectsOfType<CollectableItem>())
-        if (glm::distance(Ground(item->GetTransform().Position()), Vector2{21, 29}) < 0.6f) bait.Reset(item);
+        if (glm::distance(GroundOf(item->GetTransform().Position()), Vector2{21, 29}) < 0.6f) bait.Reset(item);
     ASSERT_TRUE(bait) << "no bait lies at the camp's shore point";
     const Vector3 baitAt = bait->GetTransform().Position();
     const int baitsBefore = baitCount();
 
     // Right up to the bait, then the view dragged until the bait sits under the centre dot.
-    ASSERT_TRUE(WalkAlong(engine, {Ground(baitAt) + Vector2{0.45f, 0.2f}}, where)) << where;
+    ASSERT_TRUE(WalkThrough(engine, {GroundOf(baitAt) + Vector2{0.45f, 0.2f}}, where, 0.4f)) << where;
     Camera& eye = *Find<WorldCameraModel>().WorldCamera();
     const Vector2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
     const Vector2 dragFrom{Screen::Width() * 0.6f, Screen::Height() * 0.45f};
@@ -344,7 +275,7 @@ TEST(ShoreWalkToCatch, AFishLandedAtTheCampsShoreIsSoldAtTheCampFireByMouse) {
     auto* water = EventSystem::FindByPath("/World/FishingZones/PirateCampWater")->GetComponent<FishingZone>();
     ASSERT_TRUE(shore && water);
     std::string where;
-    ASSERT_TRUE(WalkAlong(engine, {{24, 30}, {21, 30}}, where)) << where;
+    ASSERT_TRUE(WalkThrough(engine, {{24, 30}, {21, 30}}, where, 0.4f)) << where;
     WalkUntilStopped(engine, {-1, 0});
     ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240));
     engine.Step(60);
@@ -360,9 +291,9 @@ TEST(ShoreWalkToCatch, AFishLandedAtTheCampsShoreIsSoldAtTheCampFireByMouse) {
     GameObject* fire = EventSystem::FindByPath("/World/Islands/Decoration/FirePit");
     ASSERT_NE(fire, nullptr);
     const Vector3 fireAt = fire->GetTransform().Position();
-    ASSERT_TRUE(WalkAlong(engine, {{24, 30}, {fireAt.x - 1.9f, fireAt.z}}, where)) << where;
+    ASSERT_TRUE(WalkThrough(engine, {{24, 30}, {fireAt.x - 1.9f, fireAt.z}}, where, 0.4f)) << where;
     WalkUntilStopped(engine, {1, 0});  // the fire stops the player
-    EXPECT_LT(glm::distance(Ground(PlayerPosition()), Ground(fireAt)), 2.0f) << "the fire pit is solid";
+    EXPECT_LT(glm::distance(GroundOf(PlayerPosition()), GroundOf(fireAt)), 2.0f) << "the fire pit is solid";
 
     // The view dragged until the fire sits under the centre dot.
     Camera& eye = *Find<WorldCameraModel>().WorldCamera();
