@@ -10,10 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -81,6 +84,28 @@ inline engine::Json MainSceneWith(const char* extraObject) {
     for (engine::Json& object : scene["objects"]) DropUnknownComponents(object);
     scene["objects"].push_back(engine::Json::parse(extraObject));
     return scene;
+}
+
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Times `open` alone once per iteration (`close` puts things back untimed); the median goes to
+// the "open_median_ms" counter and is returned.
+template <typename Open, typename Close>
+double MeasureOpenings(benchmark::State& state, Open&& open, Close&& close) {
+    std::vector<double> opens;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        open();
+        opens.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        close();
+    }
+    const double median = Median(opens);
+    state.counters["open_median_ms"] = median;
+    return median;
 }
 
 }  // namespace bench

@@ -83,28 +83,8 @@ void FillFortyCells() {
     SceneManager::FindObjectOfType<InventoryViewModel>()->SetCanTrade(true);
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double& DotFloorMedian() {
     static double median = 0;
-    return median;
-}
-
-template <typename Open, typename Close>
-double MeasureOpenings(benchmark::State& state, Open&& open, Close&& close) {
-    std::vector<double> opens;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        open();
-        opens.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        close();
-    }
-    const double median = Median(opens);
-    state.counters["open_median_ms"] = median;
     return median;
 }
 
@@ -115,7 +95,7 @@ void BM_OpenDotFloor(benchmark::State& state) {
     if (!LoadGameScene(state, engine)) return;
     auto* views = SceneManager::FindObjectOfType<ViewsSystem>();
     IView* dot = nullptr;
-    DotFloorMedian() = MeasureOpenings(
+    DotFloorMedian() = bench::MeasureOpenings(
         state, [&] { dot = views->Show(ViewConfigID::Dot); }, [&] { views->Hide(dot); });
     engine.Shutdown();
 }
@@ -131,7 +111,7 @@ void BM_OpenFishWindowFortyCells(benchmark::State& state) {
     // every opening after it.
     window->SetShow(true);
     window->SetShow(false);
-    const double median = MeasureOpenings(
+    const double median = bench::MeasureOpenings(
         state, [&] { window->SetShow(true); }, [&] { window->SetShow(false); });
     state.counters["aim_ms"] = 1;
     if (DotFloorMedian() > 0) state.counters["x_floor"] = median / DotFloorMedian();
@@ -152,7 +132,7 @@ double MeasureFrames(benchmark::State& state, Frame&& frame) {
         glFinish();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    const double median = Median(milliseconds);
+    const double median = bench::Median(milliseconds);
     state.counters["median_ms"] = median;
     return median;
 }

@@ -43,28 +43,8 @@ bool LoadGameScene(benchmark::State& state, Engine& engine) {
     return true;
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double& DotFloorMedian() {
     static double median = 0;
-    return median;
-}
-
-template <typename Open, typename Close>
-double MeasureOpenings(benchmark::State& state, Open&& open, Close&& close) {
-    std::vector<double> opens;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        open();
-        opens.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        close();
-    }
-    const double median = Median(opens);
-    state.counters["open_median_ms"] = median;
     return median;
 }
 
@@ -74,7 +54,7 @@ void BM_QuestsWindowDotFloor(benchmark::State& state) {
     if (!LoadGameScene(state, engine)) return;
     auto* views = SceneManager::FindObjectOfType<ViewsSystem>();
     IView* dot = nullptr;
-    DotFloorMedian() = MeasureOpenings(
+    DotFloorMedian() = bench::MeasureOpenings(
         state, [&] { dot = views->Show(ViewConfigID::Dot); }, [&] { views->Hide(dot); });
     engine.Shutdown();
 }
@@ -91,7 +71,7 @@ void BM_OpenQuestsWindow(benchmark::State& state) {
     // The first opening builds the window from its template; the figure is every opening after it.
     window->SetShow(true);
     window->SetShow(false);
-    const double median = MeasureOpenings(
+    const double median = bench::MeasureOpenings(
         state, [&] { window->SetShow(true); }, [&] { window->SetShow(false); });
     state.counters["aim_ms"] = 1;
     if (DotFloorMedian() > 0) state.counters["x_floor"] = median / DotFloorMedian();
