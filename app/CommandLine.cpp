@@ -40,6 +40,7 @@ std::string CommandLine::Usage() {
            "  --width W --height H  window size, or headless screen size (default 1280x720, headless 1920x1080)\n"
            "  --screenshot FILE     write a PNG of the last frame and quit (with --frames)\n"
            "  --scene NAME          start from this scene instead of the first of the build list\n"
+           "  --time HH:MM          put the game clock at this time of day once the islands are loaded\n"
            "  --help                this text\n";
 }
 
@@ -83,6 +84,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.screenshot = value();
         else if (flag == "--scene")
             line.startScene = value();
+        else if (flag == "--time") {
+            const std::string time = value();
+            int hours = -1, minutes = -1;
+            const std::size_t colon = time.find(':');
+            if (colon == std::string::npos || !ParseNumber(time.substr(0, colon), hours) ||
+                !ParseNumber(time.substr(colon + 1), minutes) || hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
+                fail("--time needs a time of day as HH:MM, from 00:00 to 23:59");
+            else
+                line.startMinutes = hours * 60 + minutes;
+        }
         else if (flag == "--width") {
             if (!ParseNumber(value(), line.width) || line.width < 16 || line.width > 16384)
                 fail("--width needs pixels");

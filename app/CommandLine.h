@@ -23,6 +23,7 @@ struct CommandLine {
     bool sizeGiven = false;
     std::filesystem::path screenshot;
     std::string startScene;
+    int startMinutes = -1;  // --time HH:MM: minutes after midnight of game time; -1 keeps the clock
     std::string error;  // set when the arguments are wrong
 
     static CommandLine Parse(const std::vector<std::string>& arguments);

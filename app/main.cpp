@@ -14,6 +14,7 @@
 #include "engine/serialization/DataError.h"
 #include "engine/time/Clock.h"
 #include "engine/window/GameWindow.h"
+#include "world/time/StartTimeOfDay.h"
 
 using namespace engine;
 
@@ -44,6 +45,7 @@ bool StartGame(Engine& engine, const CommandLine& line) {
         if (!problems.empty()) return false;
         SceneManager::LoadScene(startScene);
         if (!SceneManager::GetSceneByName(startScene)) return false;
+        if (line.startMinutes >= 0) engine.GetSystem<game::StartTimeOfDay>().Request(line.startMinutes);
     } catch (const std::exception& error) {
         // Broken shipped data or input script: the line names the file; the run fails.
         Log::Error(error.what());

@@ -37,6 +37,9 @@ void RenderSettings::SetFogEndDistance(float distance) { Env().fogEnd = distance
 Color RenderSettings::SkyColor() { return Env().skyColor; }
 void RenderSettings::SetSkyColor(const Color& color) { Env().skyColor = color; }
 Material& RenderSettings::Skybox() { return Env().skybox; }
+Material& RenderSettings::Moon() { return Env().moon; }
+Material& RenderSettings::Stars() { return Env().stars; }
+Material& RenderSettings::Clouds() { return Env().clouds; }
 
 bool RenderSettings::InvertCulling() { return Env().invertCulling; }
 void RenderSettings::SetInvertCulling(bool inverted) { Env().invertCulling = inverted; }

@@ -39,6 +39,11 @@ public:
     static void SetSkyColor(const Color& color);
     // The sky's material; its "_SkyTint" and "_Exposure" tint the sky colour.
     static Material& Skybox();
+    // The moon's and the stars' materials ("_Alpha": how much of them shows, 0 none) and the
+    // clouds' ("_ColorAdd": their colour and opacity). The moon stands opposite the sun.
+    static Material& Moon();
+    static Material& Stars();
+    static Material& Clouds();
 
     static bool InvertCulling();
     static void SetInvertCulling(bool inverted);

@@ -32,6 +32,11 @@ struct EnvironmentState {
     float fogEnd = 300;
     Color skyColor{0.45f, 0.65f, 0.9f, 1};
     Material skybox{"Sky"};
+    // What the window draws in the sky around its gradient, each by its "_Alpha" (the moon
+    // and the stars) or its "_ColorAdd" (the clouds); unset, none is drawn.
+    Material moon{"Moon"};
+    Material stars{"Stars"};
+    Material clouds{"Clouds"};
     bool invertCulling = false;
 };
 

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+
 namespace engine {
 namespace {
 
@@ -55,6 +59,41 @@ Vector3 SkyGradient::At(float up) const {
     return glm::mix(horizon, ground, std::min(1.0f, -up * 4.0f));
 }
 
+namespace {
+Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+}  // namespace
+
+SkyGradient CurrentSkyGradient() {
+    Material& skybox = RenderSettings::Skybox();
+    Color top = RenderSettings::SkyColor();
+    static const int tintId = Shader::PropertyToID("_SkyTint");
+    static const int exposureId = Shader::PropertyToID("_Exposure");
+    static const int thicknessId = Shader::PropertyToID("_AtmosphereThickness");
+    static const int additiveId = Shader::PropertyToID("_AdditiveColor");
+    const ShaderProperties& properties = skybox.Properties();
+    if (properties.colors.contains(tintId)) {
+        const Color tint = skybox.GetColor(tintId);
+        top = {top.r * tint.r * 2, top.g * tint.g * 2, top.b * tint.b * 2, 1};
+    }
+    float exposure = properties.floats.contains(exposureId) ? skybox.GetFloat(exposureId) : 1.0f;
+    exposure = std::isfinite(exposure) ? std::clamp(exposure, 0.0f, 8.0f) : 1.0f;
+    SkyGradient gradient;
+    gradient.top = glm::clamp(Rgb(top) * exposure, 0.0f, 1.0f);
+    // The horizon is paler than the zenith, or the fog's colour where there is fog.
+    gradient.horizon = RenderSettings::Fog() ? Rgb(RenderSettings::FogColor()) : glm::mix(gradient.top, Vector3(1.0f), 0.45f);
+    if (properties.floats.contains(thicknessId)) {
+        const float thickness = skybox.GetFloat(thicknessId);
+        if (std::isfinite(thickness)) gradient.top = glm::mix(gradient.top, gradient.horizon, std::clamp(0.25f * (thickness - 1), 0.0f, 0.5f));
+    }
+    if (properties.colors.contains(additiveId)) {
+        const Vector3 added = Rgb(skybox.GetColor(additiveId));
+        gradient.top = glm::clamp(gradient.top + added, 0.0f, 1.0f);
+        gradient.horizon = glm::clamp(gradient.horizon + added, 0.0f, 1.0f);
+    }
+    gradient.ground = Rgb(RenderSettings::AmbientGroundColor());
+    return gradient;
+}
+
 SkyDome::~SkyDome() {
     if (_vao) glDeleteVertexArrays(1, &_vao);
     if (_vbo) glDeleteBuffers(1, &_vbo);
@@ -62,7 +101,7 @@ SkyDome::~SkyDome() {
 }
 
 bool SkyDome::Build() {
-    if (!_program.Build("sky", kSkyVertex, kSkyFragment)) return false;
+    if (!_program.Build("sky", kSkyVertex, kSkyFragment) || !_objects.Build()) return false;
     _viewProjection = _program.Uniform("uViewRotationProjection");
     _radius = _program.Uniform("uRadius");
     _top = _program.Uniform("uTop");
@@ -111,7 +150,7 @@ bool SkyDome::Build() {
 }
 
 int SkyDome::Draw(const Matrix4& viewRotationProjection, float nearClip, float farClip, const SkyGradient& gradient,
-                  float hiddenBelow) {
+                  float hiddenBelow, const SkyObjectsLook& objects) {
     if (!_indexCount) return 0;
     // A band is hidden when its upper ring is: the flat facets between a ring's points dip
     // further down than the ring, never higher.
@@ -136,6 +175,7 @@ int SkyDome::Draw(const Matrix4& viewRotationProjection, float nearClip, float f
     glBindVertexArray(_vao);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+    _objects.Draw(viewRotationProjection, radius, objects);
     glDepthRange(0.0, 1.0);
     glDepthMask(GL_TRUE);
     return count / 3;

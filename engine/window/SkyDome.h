@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/SkyDomeObjects.h"
 #include "engine/window/TerrainUnderWater.h"
 
 namespace engine {
@@ -20,6 +21,13 @@ struct SkyGradient {
     // Below this the sky is the ground colour alone.
     static constexpr float kLowestGradient = -0.25f;
 };
+
+// The gradient as the render settings and the sky's material say now: the zenith is the sky
+// colour, tinted by "_SkyTint" (0.5 leaves it) and scaled by "_Exposure"; the horizon is the
+// fog's colour where there is fog, else a paler zenith; a thicker atmosphere
+// ("_AtmosphereThickness" above 1) spreads the horizon's colour up the sky; "_AdditiveColor"
+// is added to both; the ground is the ambient ground colour.
+SkyGradient CurrentSkyGradient();
 
 // The highest view direction (its y, the sine of its angle above the horizon) below which an
 // opaque level water surface hides the sky everywhere around a camera at `eye`: every
@@ -45,11 +53,13 @@ public:
     // viewRotationProjection: the camera's projection times its view without the translation;
     // hiddenBelow: the bands wholly at or below this direction's y are left out (SkyHiddenBelow).
     // Returns how many triangles it drew.
+    // The moon, stars and clouds follow on the dome as objects says. Returns the dome's triangles.
     int Draw(const Matrix4& viewRotationProjection, float nearClip, float farClip, const SkyGradient& gradient,
-             float hiddenBelow = -1);
+             float hiddenBelow = -1, const SkyObjectsLook& objects = {});
 
 private:
     GlProgram _program;
+    SkyDomeObjects _objects;
     GLuint _vao = 0, _vbo = 0, _ibo = 0;
     GLsizei _indexCount = 0;
     std::vector<float> _bandBottoms;  // each band's lower ring, from the zenith's band down

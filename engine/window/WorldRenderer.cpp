@@ -277,30 +277,10 @@ void main() { fragColor = uColor; }
 Vector3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 Vector4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
-// The program of a material's shader: 0 lit (also "Terrain"), 1 unlit, 2 water.
-// The sky's colours as the render settings and the sky material say now.
-SkyGradient CurrentSkyGradient() {
-    Material& skybox = RenderSettings::Skybox();
-    Color top = RenderSettings::SkyColor();
-    static const int tintId = Shader::PropertyToID("_SkyTint");
-    static const int exposureId = Shader::PropertyToID("_Exposure");
-    if (skybox.Properties().colors.contains(tintId)) {
-        const Color tint = skybox.GetColor(tintId);
-        top = {top.r * tint.r * 2, top.g * tint.g * 2, top.b * tint.b * 2, 1};
-    }
-    float exposure = skybox.Properties().floats.contains(exposureId) ? skybox.GetFloat(exposureId) : 1.0f;
-    exposure = std::clamp(exposure, 0.0f, 8.0f);
-    SkyGradient gradient;
-    gradient.top = glm::clamp(Rgb(top) * exposure, 0.0f, 1.0f);
-    // The horizon is paler than the zenith, or the fog's colour where there is fog.
-    gradient.horizon = RenderSettings::Fog() ? Rgb(RenderSettings::FogColor()) : glm::mix(gradient.top, Vector3(1.0f), 0.45f);
-    gradient.ground = Rgb(RenderSettings::AmbientGroundColor());
-    return gradient;
-}
-
 // The fragment counter's part for each layer.
 constexpr int kTerrainPart = 0, kSkyPart = 1, kMeshesPart = 2, kWaterPart = 3;
 
+// The program of a material's shader: 0 lit (also "Terrain"), 1 unlit, 2 water.
 int ProgramOf(const std::string& shader) {
     if (shader == "Unlit" || shader == "Sky") return 1;
     if (shader == "Water") return 2;
@@ -602,7 +582,7 @@ void WorldRenderer::DrawSky(const Frame& frame) {
                                                                      frame.opaqueWaters);
     _fragments.CountToward(kSkyPart);
     _stats.skyTriangles += _skyDome.Draw(frame.projection * rotation, camera.NearClipPlane(), camera.FarClipPlane(),
-                                         CurrentSkyGradient(), hiddenBelow);
+                                         CurrentSkyGradient(), hiddenBelow, CurrentSkyObjectsLook(_time));
 }
 
 void WorldRenderer::DrawMeshes(Frame& frame) {

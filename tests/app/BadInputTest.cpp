@@ -39,6 +39,13 @@ TEST(BadInput, ShippedDataThatDoesNotLoadNamesItsFileAndStopsWithStatusOne) {
          [](const std::string& text) { return "[" + std::string("1e400,") + text.substr(text.find('[') + 1); }},
         {"nested 20,000 deep in a scene", "scenes/GameScene.json",
          [](const std::string& text) { return text.substr(0, text.rfind('}')) + ",\"deep\":" + Nested(20000) + "}"; }},
+        {"a day light key after the end of the day", "assets/DayLight.json",
+         [](const std::string& text) {
+             const std::string key = "\"time\": 0.125";
+             std::string damaged = text;
+             damaged.replace(damaged.find(key), key.size(), "\"time\": 1.125");
+             return damaged;
+         }},
         {"a template that places itself", "templates/EconomyModels.json",
          [](const std::string&) { return R"({ "object": { "name": "Loop", "children": [ { "template": "EconomyModels" } ] } })"; }},
     };
