@@ -42,7 +42,7 @@ struct SkyVertex {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kStarCount = 320;
-constexpr float kMoonRadius = 0.045f;  // radians across the sky, larger than life to read on a phone
+constexpr float kMoonRadius = 0.036f;  // radians across the sky, larger than life to read on a phone
 constexpr int kFanSegments = 20;
 
 // A repeatable scatter without a random source: the fractional parts of multiples of
