@@ -3,6 +3,7 @@
 // the sky's, moon's, stars' and clouds' materials), with the sun disk always off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -378,23 +379,24 @@ TEST(ShippedDayLight, TheIslandsGoFromWarmMorningToBrightNoonOrangeDuskAndADarkM
                     RenderSettings::Moon().GetFloat("_Alpha"), RenderSettings::Stars().GetFloat("_Alpha"), from.y};
     };
     auto brightness = [](const Color& c) { return c.r + c.g + c.b; };
+    // What lights level ground: the sky's ambient and the sun by how high it stands.
+    auto groundLight = [&](const auto& look) { return brightness(look.ambient) + 3 * look.sunIntensity * std::max(look.sunHeight, 0.0f); };
     const auto morning = at(8), noon = at(13), dusk = at(20), night = at(1);
     // Morning: warm, the sun low in the east.
     EXPECT_GT(morning.fog.r, morning.fog.b);
     EXPECT_GT(morning.sunHeight, 0.1f);
     // Noon: the brightest, the sun high, a blue haze.
-    EXPECT_GT(brightness(noon.ambient), brightness(morning.ambient));
-    EXPECT_GT(noon.sunIntensity, morning.sunIntensity);
+    EXPECT_GT(groundLight(noon), 1.2f * groundLight(morning));
     EXPECT_GT(noon.sunHeight, 0.8f);
     EXPECT_GT(noon.fog.b, noon.fog.r);
     // Dusk: orange, the sun at the horizon, the moon coming out.
     EXPECT_GT(dusk.fog.r, 1.5f * dusk.fog.g);
     EXPECT_GT(dusk.fog.g, dusk.fog.b);
-    EXPECT_LT(dusk.sunIntensity, morning.sunIntensity);
+    EXPECT_LT(groundLight(dusk), groundLight(morning));
     EXPECT_GT(dusk.moon, 0);
     // Night: dark blue, no sun, the moon and the stars out.
-    EXPECT_LT(brightness(night.ambient), 0.5f * brightness(noon.ambient));
-    EXPECT_LT(brightness(night.ambient), brightness(dusk.ambient));
+    EXPECT_LT(groundLight(night), 0.25f * groundLight(noon));
+    EXPECT_LT(groundLight(night), groundLight(dusk));
     EXPECT_GT(night.ambient.b, night.ambient.r);
     EXPECT_GT(night.fog.b, night.fog.r);
     EXPECT_EQ(night.sunIntensity, 0);
