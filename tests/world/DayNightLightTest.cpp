@@ -408,3 +408,16 @@ TEST(ShippedDayLight, TheIslandsGoFromWarmMorningToBrightNoonOrangeDuskAndADarkM
         EXPECT_EQ(day.stars, 0);
     }
 }
+
+TEST(DayLight, WithoutAFrameLoopItSaysSoAndStandsStill) {
+    ExpectErrors expected{"LightModel /DayNight: no GameUpdateModel, the light stands still"};
+    TestEngine engine;
+    engine.EmptyScene();
+    RenderSettings::SetFogColor({0.1f, 0.2f, 0.3f, 1});
+    auto* object = GameObject::Create("DayNight");
+    object->SetActive(false);
+    object->AddComponent<LightModel>()->SetDayCurve(ReadCurve(ConstantCurve()));
+    object->SetActive(true);
+    engine.Step(3);
+    EXPECT_TRUE(Near(RenderSettings::FogColor(), {0.1f, 0.2f, 0.3f, 1}));
+}
