@@ -24,6 +24,7 @@ namespace {
 constexpr const char* FolderVariable = "FG_QUESTS_CRASH_DIR";
 constexpr const char* PipeVariable = "FG_QUESTS_CRASH_PIPE";
 constexpr const char* KindVariable = "FG_QUESTS_CRASH_KIND";
+constexpr const char* SettleVariable = "FG_QUESTS_CRASH_SETTLE";
 
 std::filesystem::path NewFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quests-crash-XXXXXX").string();
@@ -49,8 +50,8 @@ void TakeReward(QuestType type) {
 }
 
 // Runs this test binary's child test in a process of its own, over the folder; answers once the
-// child has taken the reward.
-pid_t StartChild(const std::filesystem::path& folder, QuestType type) {
+// child has taken the reward, or with `settled` once its saves are on disk too.
+pid_t StartChild(const std::filesystem::path& folder, QuestType type, bool settled) {
     int ready[2];
     if (::pipe(ready) != 0) throw std::runtime_error("pipe failed");
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -58,7 +59,8 @@ pid_t StartChild(const std::filesystem::path& folder, QuestType type) {
     const std::string folderEnv = std::string(FolderVariable) + "=" + folder.string();
     const std::string pipeEnv = std::string(PipeVariable) + "=" + std::to_string(ready[1]);
     const std::string kindEnv = std::string(KindVariable) + "=" + std::to_string(static_cast<int>(type));
-    std::vector<std::string> environment{folderEnv, pipeEnv, kindEnv, "SDL_AUDIODRIVER=dummy"};
+    const std::string settleEnv = std::string(SettleVariable) + "=" + (settled ? "1" : "0");
+    std::vector<std::string> environment{folderEnv, pipeEnv, kindEnv, settleEnv, "SDL_AUDIODRIVER=dummy"};
     std::vector<char*> envp;
     for (auto& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
@@ -100,19 +102,24 @@ TEST(QuestRewardCrashChild, DISABLED_TakesTheRewardAndWaitsToBeKilled) {
     TestEngine engine(In(folder));
     LoadQuestsScene(engine);
     TakeReward(static_cast<QuestType>(std::atoi(kind)));
+    const char* settle = std::getenv(SettleVariable);
+    if (settle && std::string(settle) == "1") engine.WaitForSaves();
     const char byte = 1;
     (void)!::write(std::atoi(pipe), &byte, 1);
     for (;;) engine.Step(1);  // the game goes on until it is killed
 }
 
 TEST(QuestRewardCrash, AKillRightAfterTakingARewardLosesNothingAndPaysNothingTwice) {
-    // Kills soon after the reward, and one long after it, when every write is surely done.
-    const int delaysMicroseconds[] = {0, 300, 1000, 3000, 300000};
+    // Kills soon after the reward, and once after the child's saves are done: a clock delay for
+    // that last case failed on a loaded machine, where a write can take longer than any guess.
+    constexpr int Settled = -1;
+    const int delaysMicroseconds[] = {0, 300, 1000, 3000, Settled};
     int taken = 0;
     for (QuestType type : {QuestType::CatchFish, QuestType::CompleateTutorial}) {
         for (int delay : delaysMicroseconds) {
             const auto folder = NewFolder();
-            const std::string name = std::string(EnumName(type)) + ", killed after " + std::to_string(delay) + " us";
+            const std::string name = std::string(EnumName(type)) +
+                                     (delay == Settled ? ", killed once saved" : ", killed after " + std::to_string(delay) + " us");
             {
                 // The game before: the catch quest's fish caught, the tutorial done; all saved.
                 TestEngine engine(In(folder));
@@ -122,8 +129,8 @@ TEST(QuestRewardCrash, AKillRightAfterTakingARewardLosesNothingAndPaysNothingTwi
                 Model<StorageModel>().SaveAll();
                 engine.WaitForSaves();
             }
-            const pid_t child = StartChild(folder, type);
-            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+            const pid_t child = StartChild(folder, type, delay == Settled);
+            if (delay > 0) std::this_thread::sleep_for(std::chrono::microseconds(delay));
             ::kill(child, SIGKILL);
             int status = 0;
             ::waitpid(child, &status, 0);
@@ -161,8 +168,8 @@ TEST(QuestRewardCrash, AKillRightAfterTakingARewardLosesNothingAndPaysNothingTwi
                         EXPECT_TRUE(QuestOf(QuestType::CompleateTutorial)->canTakeReward()) << name;
                     }
                 }
-                if (delay >= 300000) {
-                    EXPECT_TRUE(paid) << name << ": long after the reward it is on disk";
+                if (delay == Settled) {
+                    EXPECT_TRUE(paid) << name << ": once saved, the reward is on disk";
                 }
                 taken += paid ? 1 : 0;
             }  // the relaunched game is gone before its folder
