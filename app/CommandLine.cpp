@@ -40,6 +40,8 @@ std::string CommandLine::Usage() {
            "  --width W --height H  window size, or headless screen size (default 1280x720, headless 1920x1080)\n"
            "  --screenshot FILE     write a PNG of the last frame and quit (with --frames)\n"
            "  --scene NAME          start from this scene instead of the first of the build list\n"
+           "  --online, --offline   let the remote checks (network, time, versions) send requests or not\n"
+           "                        (default: online only in a window run without --screenshot)\n"
            "  --help                this text\n";
 }
 
@@ -63,6 +65,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.headless = true;
         else if (flag == "--dev")
             line.developmentBuild = true;
+        else if (flag == "--online")
+            line.online = true;
+        else if (flag == "--offline")
+            line.online = false;
         else if (flag == "--frames") {
             if (!ParseNumber(value(), line.frames) || line.frames < 0) fail("--frames needs a whole number of frames");
         } else if (flag == "--fixed-dt") {

@@ -23,6 +23,8 @@ struct CommandLine {
     bool sizeGiven = false;
     std::filesystem::path screenshot;
     std::string startScene;
+    // Whether requests leave the machine; unset: only a window run that takes no screenshot.
+    std::optional<bool> online;
     std::string error;  // set when the arguments are wrong
 
     static CommandLine Parse(const std::vector<std::string>& arguments);
