@@ -201,7 +201,9 @@ TEST(AnalyticsEvents, NumbersRoundHalvesToEven) {
         float expected;
     };
     const Share shares[] = {{37, 100, 0.37f}, {1, 3, 0.33f}, {50, 200, 0.25f}, {1, 200, 0.0f}, {3, 200, 0.02f},
-                            {5, 200, 0.02f}, {200, 200, 1.0f}, {5, 0, 0.0f}};
+                            {5, 200, 0.02f}, {200, 200, 1.0f}, {5, 0, 0.0f},
+                            // where single and double precision part: 57.5 exactly and 29.4999981 in single
+                            {23, 40, 0.58f}, {59, 200, 0.29f}};
     for (const Share& s : shares)
         EXPECT_EQ(AnaliticsInsightController::FishHealthShare(s.health, s.full), s.expected) << s.health << " of " << s.full;
 }

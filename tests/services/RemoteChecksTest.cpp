@@ -238,10 +238,10 @@ TEST(TrustedTime, OneRequestAtATime) {
     Rig rig(engine, server);
     rig.time->_addresses.kURL = server.Url("/hang");
     rig.timeController.Enable();
+    ASSERT_TRUE(rig.Until([&] { return server.Hanging() > 0; }));
     rig.time->DropTime();  // asks again while the first request is in flight
     rig.time->DropTime();
-    ASSERT_TRUE(rig.Until([&] { return server.Hanging() > 0; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(server.Hanging(), 1);
     ExpectErrors expected{"No answer in time"};
     rig.Settle();
