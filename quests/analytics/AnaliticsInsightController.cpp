@@ -7,6 +7,7 @@
 
 #include "core/controllers/ControllerTable.h"
 #include "inventory/data/FishItemData.h"
+#include "services/purchases/PurchaserStoreBase.h"
 
 namespace game {
 
@@ -109,6 +110,8 @@ void AnaliticsInsightController::Enable() {
             countAndType(AnaliticEventID::RemovePearls, count, EnumToString(type));
         });
     }
+    if (purchasersStoreModel)
+        _subscriptions.Add(purchasersStoreModel->OnPurchaseSuccess, [this](const engine::Product& product) { OnRealPayment(product); });
 }
 
 void AnaliticsInsightController::SendCustom(AnaliticEventID id, const AnalyticsParameters& parameters) {
@@ -143,7 +146,21 @@ void AnaliticsInsightController::OnRodLevelChanged() {
 }
 
 void AnaliticsInsightController::OnPurchaseSuccessfully(PurchaseID id) {
-    (void)id;  // the store's purchasers tell a store pack from a rewarded video
+    if (!purchasesModel) return;
+    // A real-money pack offers store information; a rewarded video tells when it is ready.
+    AnaliticEventID event = AnaliticEventID::None;
+    if (purchasesModel->GetInfo<IPurchaseStoreInfo>(id)) event = AnaliticEventID::StorePurchase;
+    else if (purchasesModel->GetInfo<ReadyPurchaserBase>(id)) event = AnaliticEventID::WatchVideoPurchase;
+    if (event == AnaliticEventID::None) return;
+    AnalyticsParameters parameters;
+    parameters.Add(Key(AnaliticEventParamID::PurchaseID), EnumToString(id));
+    SendCustom(event, parameters);
+}
+
+void AnaliticsInsightController::OnRealPayment(const engine::Product& product) {
+    const double price = product.metadata ? product.metadata->localizedPrice : 0.0;
+    const std::string currency = product.metadata ? product.metadata->isoCurrencyCode : std::string();
+    Analytics::Service().ReportPayment(product.transactionID, static_cast<float>(price), product.definition.id, currency);
 }
 
 void AnaliticsInsightController::OnFishingFailed() {

@@ -21,6 +21,7 @@
 #include "inventory/zones/ZonesModel.h"
 #include "services/analytics/AnaliticEventID.h"
 #include "services/analytics/AnalyticsModel.h"
+#include "services/purchases/PurchasersStoreModel.h"
 #include "services/purchases/PurchasesModel.h"
 #include "services/tutorial/TutorialModel.h"
 #include "world/time/GameTimeModel.h"
@@ -44,6 +45,7 @@ public:
     Inject<BoostersModel> boostersModel{this};
     Inject<InventoryBitesModel> inventoryBitesModel{this};
     Inject<PurchasesModel> purchasesModel{this};
+    Inject<PurchasersStoreModel> purchasersStoreModel{this};
 
     void Enable() override;
     void Start() override {}
@@ -66,6 +68,7 @@ private:
     void OnFishingFailed();
     void OnFishingStateChanged();
     void OnReciveFish();
+    void OnRealPayment(const engine::Product& product);
 
     Subscriptions _subscriptions;
 };

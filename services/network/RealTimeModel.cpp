@@ -4,6 +4,15 @@
 
 namespace game {
 
+void RealTimeModel::OnEnable() {
+    _addresses.ApplyRequestLimits();
+    TrustedTime::Set(&_source);
+}
+
+void RealTimeModel::OnDisable() {
+    if (&TrustedTime::Get() == &_source) TrustedTime::Set(nullptr);
+}
+
 Ticks RealTimeModel::Now() const {
     if (!isReady()) return 0;
     return _onlineDateTime + (Clock::LocalNow() - _onSyncLocalTime);

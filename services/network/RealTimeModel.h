@@ -12,6 +12,7 @@
 #include "core/helpers/Enum.h"
 #include "engine/time/Clock.h"
 #include "services/network/NetworkAddresses.h"
+#include "services/time/TrustedTime.h"
 
 namespace game {
 
@@ -28,7 +29,10 @@ public:
         std::string UTC;
     };
 
-    void OnEnable() override { _addresses.ApplyRequestLimits(); }
+    // While enabled it is the game's trusted time (the store's free video waits on it).
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
 
     const std::string& URL() const { return _addresses.kURL; }
     Status status() const { return _status; }
@@ -47,6 +51,20 @@ public:
     FIELDS(RealTimeModel, _addresses)
 
 private:
+    // The model seen as the store's trusted time.
+    class Source final : public ITrustedTime {
+    public:
+        explicit Source(RealTimeModel& model) : _model(model) {}
+        bool IsReady() const override { return _model.isReady(); }
+        Ticks Now() const override { return _model.Now(); }
+        void DropTime() override { _model.DropTime(); }
+        Event<>& OnTimeReady() override { return _model.OnTimeReady; }
+
+    private:
+        RealTimeModel& _model;
+    };
+
+    Source _source{*this};
     Status _status = Status::disconnected;
     Ticks _onlineDateTime = 0;
     Ticks _onSyncLocalTime = 0;

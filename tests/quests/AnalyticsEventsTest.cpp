@@ -21,6 +21,8 @@
 #include "inventory/zones/ZonesModel.h"
 #include "quests/analytics/AnaliticsInsightController.h"
 #include "services/analytics/AnalyticsModel.h"
+#include "services/purchases/PurchasersStoreModel.h"
+#include "services/purchases/PurchasesModel.h"
 #include "services/tutorial/TutorialModel.h"
 #include "tests/fishing/FishingScene.h"
 #include "world/time/GameTimeModel.h"
@@ -225,4 +227,47 @@ TEST(AnalyticsEvents, SwitchedOffReportingSubscribesToNothing) {
     const auto lines = scene.Reported([] { Model<CoinsModel>().OnCoinsAdded.Invoke(1, AddCoinsType::SellFish); });
     EXPECT_EQ(lines.size(), 1u);
     controller.Disable();
+}
+
+TEST(AnalyticsEvents, PurchasesReportTheirKindAndARealPaymentItsPrice) {
+    TestEngine engine;
+    AnalyticsScene scene(engine);
+    auto& purchases = Model<PurchasesModel>();
+    struct Case {
+        const char* name;
+        PurchaseID id;
+        std::vector<std::string> lines;
+    };
+    const Case kinds[] = {
+        {"a pearl pack", PurchaseID::HardCurrencyPackTier02, {R"(custom StorePurchase {"PurchaseID":"HardCurrencyPackTier02"})"}},
+        {"a rewarded video", PurchaseID::WatchRewardedFishCellPurchase,
+         {R"(custom WatchVideoPurchase {"PurchaseID":"WatchRewardedFishCellPurchase"})"}},
+        {"a cell for pearls is neither", PurchaseID::BaitInventorySlot, {}},
+        {"an id without a purchaser", PurchaseID::TaskReroll, {}},
+    };
+    for (const Case& c : kinds) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Joined(scene.Reported([&] { purchases.OnPurchaseSuccessfully.Invoke(c.id); })), Joined(c.lines));
+    }
+    EXPECT_EQ(Joined(scene.Reported([&] { purchases.OnPurchaseUnsuccessfully.Invoke(PurchaseID::HardCurrencyPackTier01); })), "");
+
+    // A real purchase through the simulated store: the credit, the payment, then the purchase.
+    const auto lines = scene.Reported([&] {
+        purchases.Purchase(PurchaseID::HardCurrencyPackTier01);
+        engine.Step(3);
+    });
+    std::string payment;
+    for (const auto& line : lines)
+        if (line.rfind("payment ", 0) == 0) payment = line;
+    ASSERT_FALSE(payment.empty()) << Joined(lines);
+    const Json reported = Json::parse(payment.substr(8));
+    const engine::Product* product = Model<PurchasersStoreModel>().GetProduct(ProductID::hardCurrencyPackTier01);
+    ASSERT_NE(product, nullptr);
+    ASSERT_TRUE(product->metadata.has_value());
+    EXPECT_FALSE(reported.at("transactionId").get<std::string>().empty());
+    EXPECT_EQ(reported.at("price").get<double>(), static_cast<double>(static_cast<float>(product->metadata->localizedPrice)));
+    EXPECT_EQ(reported.at("productId"), "hardCurrencyPackTier01");  // the catalogue's id, not the store's
+    EXPECT_EQ(reported.at("currency"), product->metadata->isoCurrencyCode);
+    EXPECT_NE(Joined(lines).find(R"(custom StorePurchase {"PurchaseID":"HardCurrencyPackTier01"})"), std::string::npos)
+        << Joined(lines);
 }
