@@ -23,6 +23,9 @@ public:
     Inject<CoroutineModel> coroutineModel{this};
     Inject<ApplicationCallbacksModel> applicationCallbacksModel{this};
 
+    // A check still running holds this controller: it stops with it.
+    ~NetworkController() override { Disable(); }
+
     void Enable() override;
     void Start() override {}
     void Disable() override;

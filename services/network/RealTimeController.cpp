@@ -7,6 +7,10 @@
 
 namespace game {
 
+RealTimeController::~RealTimeController() {
+    if (gameUpdateModel) gameUpdateModel->OnUpdate.Unsubscribe(_pollToken);
+}
+
 void RealTimeController::Enable() {
     _subscriptions.Clear();
     if (realTimeModel) _subscriptions.Add(realTimeModel->OnTimeReset, [this] { StartUpdate(); });

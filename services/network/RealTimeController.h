@@ -24,6 +24,9 @@ public:
     Inject<NetworkModel> networkModel{this};
     Inject<GameUpdateModel> gameUpdateModel{this};
 
+    // The per-frame poll holds this controller: it goes with it.
+    ~RealTimeController() override;
+
     void Enable() override;
     void Start() override {}
     // A request in flight is still polled and stored when it completes.

@@ -21,6 +21,9 @@ public:
     Inject<VersionModel> versionModel{this};
     Inject<CoroutineModel> coroutineModel{this};
 
+    // A check still running holds this controller: it stops with it.
+    ~VersionController() override { Disable(); }
+
     void Enable() override;
     void Start() override {}
     void Disable() override;

@@ -16,6 +16,7 @@
 #include "services/network/NetworkController.h"
 #include "services/network/RealTimeController.h"
 #include "services/network/VersionController.h"
+#include "services/time/TrustedTime.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TestEngine.h"
 
@@ -382,4 +383,25 @@ TEST(NetworkAddresses, TheShippedAssetIsReadAndABadAddressStopsTheLoad) {
             EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(TrustedTime, TheStoreWaitsOnTheNetworkTimeWhileItsModelRuns) {
+    TestEngine engine(Online());
+    LocalHttpServer server;
+    server.Answer("/time", 200, R"({"UTC":"2020-03-01 10:00:00"})");
+    Rig rig(engine, server);
+    EXPECT_FALSE(TrustedTime::Get().IsReady());
+    EXPECT_EQ(TrustedTime::Get().Now(), 0);
+    int ready = 0;
+    TrustedTime::Get().OnTimeReady().Subscribe([&] { ++ready; });
+    rig.timeController.Enable();
+    ASSERT_TRUE(rig.Until([&] { return TrustedTime::Get().IsReady(); }));
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(TrustedTime::Get().Now(), rig.time->Now());
+    TrustedTime::Get().DropTime();  // the store forcing a fresh time
+    EXPECT_FALSE(rig.time->isReady());
+    ASSERT_TRUE(rig.Until([&] { return rig.time->isReady(); }));
+    EXPECT_EQ(server.Requests("/time"), 2);
+    rig.time->GetGameObject().SetActive(false);
+    EXPECT_EQ(TrustedTime::Get().Now(), Clock::LocalNow());  // back to the game clock
 }
