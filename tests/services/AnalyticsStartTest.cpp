@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/settings/EditorGameSettings.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/analytics/Analytics.h"
 #include "services/analytics/AnalyticsModel.h"
 #include "tests/support/TestEngine.h"
@@ -34,7 +35,47 @@ struct Launch {
     bool initied = false;      // the start-up went through
 };
 
+struct OpenedPush {
+    std::string message;
+    std::string actionButton;
+    FIELDS(OpenedPush, message, actionButton)
+};
+
+// Hears the push callbacks by the names the start-up component is given.
+class PushProbe : public Behaviour {
+public:
+    void Token(std::string token) { heard.push_back("token " + token); }
+    void Failed(std::string error) { heard.push_back("failed " + error); }
+    void Opened(OpenedPush push) { heard.push_back("opened " + push.message + " / " + push.actionButton); }
+    std::vector<std::string> heard;
+};
+
 }  // namespace
+
+REGISTER_COMPONENT(PushProbe, OPERATION(PushProbe, Token), OPERATION(PushProbe, Failed), OPERATION(PushProbe, Opened))
+
+TEST(AnalyticsStart, PushCallbacksReachTheNamedHandlersOfTheListener) {
+    TestEngine engine;
+    engine.EmptyScene();
+    GameObject* object = GameObject::Create("Analytics");
+    auto* probe = object->AddComponent<PushProbe>();
+    auto* sdk = object->AddComponent<InsightSDK>();
+    sdk->IsPushMessagesEnabled = true;
+    sdk->PushListeners = Handle<Component>(probe);
+    sdk->OnTokenReceived = "Token";
+    sdk->OnTokenFailed = "";         // no handler named: nothing happens
+    sdk->OnPushOpened = "Opened";
+    sdk->OnPushReceived = "NoSuchHandler";
+    engine.Step(2);
+    const auto& service = dynamic_cast<SimulatedAnalytics&>(Analytics::Service());
+    ASSERT_TRUE(service.PushCallbacks().tokenReceived);
+    service.PushCallbacks().tokenReceived("t-1");
+    service.PushCallbacks().tokenFailed("offline");
+    service.PushCallbacks().pushReceived({{"a", "b"}});
+    service.PushCallbacks().pushOpened("Hello", "Open");
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"token t-1", "opened Hello / Open"}));
+    EXPECT_NE(LogText(engine).find("push on"), std::string::npos);
+}
 
 TEST(AnalyticsStart, TheGateTheRegionsAndTheCredentialsDecide) {
     const Launch launches[] = {
