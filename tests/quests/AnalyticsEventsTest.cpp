@@ -23,6 +23,7 @@
 #include "services/analytics/AnalyticsModel.h"
 #include "services/purchases/PurchasersStoreModel.h"
 #include "services/purchases/PurchasesModel.h"
+#include "services/time/TrustedTime.h"
 #include "services/tutorial/TutorialModel.h"
 #include "tests/fishing/FishingScene.h"
 #include "world/time/GameTimeModel.h"
@@ -270,4 +271,19 @@ TEST(AnalyticsEvents, PurchasesReportTheirKindAndARealPaymentItsPrice) {
     EXPECT_EQ(reported.at("currency"), product->metadata->isoCurrencyCode);
     EXPECT_NE(Joined(lines).find(R"(custom StorePurchase {"PurchaseID":"HardCurrencyPackTier01"})"), std::string::npos)
         << Joined(lines);
+}
+
+TEST(AnalyticsEvents, TheGameSceneRunsTheRemoteChecksBesideTheReports) {
+    TestEngine engine;  // offline: nothing answers, nothing is logged as an error
+    LoadFishingScene();
+    engine.Step(10);
+    const auto& active = Model<ControllersModel>().ActiveControllerIDs;
+    for (ControllerID id : {ControllerID::NetworkController, ControllerID::RealTimeController, ControllerID::VersionController,
+                            ControllerID::AnaliticsInsightController})
+        EXPECT_TRUE(active.contains(id)) << EnumName(id);
+    // The store's free video waits on the network time, which has not come.
+    EXPECT_FALSE(TrustedTime::Get().IsReady());
+    // Shipped without credentials: the service stays uninitialised and writes nothing.
+    EXPECT_FALSE(Analytics::Service().IsInitialized());
+    EXPECT_TRUE(LogLines(engine).empty());
 }
