@@ -41,6 +41,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE     write a PNG of the last frame and quit (with --frames)\n"
            "  --scene NAME          start from this scene instead of the first of the build list\n"
            "  --time HH:MM          put the game clock at this time of day once the islands are loaded\n"
+           "  --online, --offline   let the remote checks (network, time, versions) send requests or not\n"
+           "                        (default: online only in a window run without --screenshot)\n"
            "  --help                this text\n";
 }
 
@@ -64,6 +66,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.headless = true;
         else if (flag == "--dev")
             line.developmentBuild = true;
+        else if (flag == "--online")
+            line.online = true;
+        else if (flag == "--offline")
+            line.online = false;
         else if (flag == "--frames") {
             if (!ParseNumber(value(), line.frames) || line.frames < 0) fail("--frames needs a whole number of frames");
         } else if (flag == "--fixed-dt") {

@@ -24,6 +24,8 @@ struct CommandLine {
     std::filesystem::path screenshot;
     std::string startScene;
     int startMinutes = -1;  // --time HH:MM: minutes after midnight of game time; -1 keeps the clock
+    // Whether requests leave the machine; unset: only a window run that takes no screenshot.
+    std::optional<bool> online;
     std::string error;  // set when the arguments are wrong
 
     static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -67,6 +67,7 @@ int RunHeadless(const CommandLine& line) {
     EngineOptions options = OptionsFor(line);
     options.headless = true;
     options.clockFollowsFrames = true;
+    options.offline = !line.online.value_or(false);
     options.seed = line.seedGiven ? line.seed : 1;
     options.screenWidth = line.sizeGiven ? line.width : 1920;
     options.screenHeight = line.sizeGiven ? line.height : 1080;
@@ -88,6 +89,7 @@ int RunWindow(const CommandLine& line) {
     options.headless = false;
     // A screenshot run is repeatable: fixed frames, fixed seed, the clock moving with the frames.
     options.clockFollowsFrames = capturing;
+    options.offline = !line.online.value_or(!capturing);
     options.seed = line.seedGiven ? line.seed : (capturing ? 1 : static_cast<std::uint64_t>(SystemClock().UtcNow()));
     options.screenWidth = line.width;
     options.screenHeight = line.height;

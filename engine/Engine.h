@@ -31,6 +31,8 @@ struct EngineOptions {
     bool developmentBuild = false;
     bool headless = true;
     std::string language;  // empty: from the environment
+    // No request leaves the machine: the device reports no network and requests stay unanswered.
+    bool offline = false;
     int screenWidth = 1920;
     int screenHeight = 1080;
 };

@@ -141,8 +141,8 @@
     X(LootBoxConfigProvider, _lootBoxConfigProvider, Field) \
     X(LootBoxConfigProvider, _earlyGameLootBoxConfigProvider, Field) \
     X(CollectableObjectsModel, _collectableObjectsModel, Field) \
-    X(PurchasersStoreModel, _purchasersStoreModel, Field) \
-    X(PurchasesModel, _purchasesModel, Field)
+    X(PurchasersStoreModel, _purchasersStoreModel, Both) \
+    X(PurchasesModel, _purchasesModel, Both)
 
 namespace game {
 

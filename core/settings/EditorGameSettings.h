@@ -14,8 +14,10 @@ public:
 
     bool debugControllersSettings() const;
 
+    // In a development build the analytics service starts only when this is set.
+    bool enableAnalitics = false;
     bool _debugControllersSettings = false;
-    FIELDS(EditorGameSettings, _debugControllersSettings)
+    FIELDS(EditorGameSettings, enableAnalitics, _debugControllersSettings)
 };
 
 }  // namespace game

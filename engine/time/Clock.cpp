@@ -19,9 +19,31 @@ int SystemClock::UtcOffsetMinutes() const {
     return static_cast<int>(local.tm_gmtoff / 60);
 }
 
+int SystemClock::BaseUtcOffsetMinutes() const {
+    // Standard time is the smaller of the offsets in January and July, in either hemisphere.
+    const std::time_t now = std::time(nullptr);
+    std::tm probe{};
+    localtime_r(&now, &probe);
+    long smallest = probe.tm_gmtoff;
+    for (int month : {0, 6}) {
+        std::tm date{};
+        date.tm_year = probe.tm_year;
+        date.tm_mon = month;
+        date.tm_mday = 15;
+        date.tm_hour = 12;
+        date.tm_isdst = -1;
+        const std::time_t at = std::mktime(&date);
+        std::tm local{};
+        localtime_r(&at, &local);
+        if (local.tm_gmtoff < smallest) smallest = local.tm_gmtoff;
+    }
+    return static_cast<int>(smallest / 60);
+}
+
 Ticks Clock::UtcNow() { return Engine::Current().GetClock().UtcNow(); }
 Ticks Clock::LocalNow() { return Engine::Current().GetClock().LocalNow(); }
 int Clock::UtcOffsetMinutes() { return Engine::Current().GetClock().UtcOffsetMinutes(); }
+int Clock::BaseUtcOffsetMinutes() { return Engine::Current().GetClock().BaseUtcOffsetMinutes(); }
 
 Ticks Clock::FromDate(int year, int month, int day, int hour, int minute, int second) {
     using namespace std::chrono;

@@ -25,6 +25,8 @@ public:
     virtual Ticks UtcNow() const = 0;
     // Minutes east of UTC of the device's time zone.
     virtual int UtcOffsetMinutes() const = 0;
+    // The zone's standard offset, daylight saving not applied.
+    virtual int BaseUtcOffsetMinutes() const { return UtcOffsetMinutes(); }
     Ticks LocalNow() const { return UtcNow() + UtcOffsetMinutes() * TicksPer::Minute; }
 };
 
@@ -32,6 +34,7 @@ class SystemClock final : public IClock {
 public:
     Ticks UtcNow() const override;
     int UtcOffsetMinutes() const override;
+    int BaseUtcOffsetMinutes() const override;
 };
 
 // A clock that moves only when told to.
@@ -56,6 +59,7 @@ public:
     static Ticks UtcNow();
     static Ticks LocalNow();
     static int UtcOffsetMinutes();
+    static int BaseUtcOffsetMinutes();
     static Ticks FromUnixSeconds(double seconds) {
         return UnixEpochTicks + static_cast<Ticks>(seconds * TicksPer::Second);
     }

@@ -11,9 +11,9 @@ public:
     bool IsBlocked() const { return _blocked; }
     void SetBlocked(bool value) {
         _blocked = value;
-        OnBlockChanged.Invoke();
+        OnBlockedChanged.Invoke();
     }
-    Event<> OnBlockChanged;
+    Event<> OnBlockedChanged;
 
 private:
     bool _blocked = false;

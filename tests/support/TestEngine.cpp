@@ -33,6 +33,7 @@ TestEngine::TestEngine(Options options)
     engineOptions.clock = _clock;
     engineOptions.developmentBuild = options.developmentBuild;
     engineOptions.language = options.language;
+    engineOptions.offline = options.offline;
     engineOptions.headless = options.headless;
     engineOptions.screenWidth = options.screenWidth;
     engineOptions.screenHeight = options.screenHeight;

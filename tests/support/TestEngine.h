@@ -16,6 +16,8 @@ public:
         std::uint64_t seed = 1;
         bool developmentBuild = false;
         std::string language = "English";
+        // No request leaves the machine unless a test lets it (a test server of its own).
+        bool offline = true;
         std::filesystem::path dataRoot;  // empty: the shipped data
         // Empty: a fresh temporary folder, removed with the engine. A given folder is kept, so
         // a second process (or a later engine) can start over what the first one saved.

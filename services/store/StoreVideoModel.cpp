@@ -1,0 +1,5 @@
+#include "services/store/StoreVideoModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::StoreVideoModel)
