@@ -1,6 +1,6 @@
 // The creatures' navigation mesh, built from the islands' ground while the main scene loads:
 // the whole build (gathering the ground's triangles, then Recast and Detour) beside gathering
-// the triangles alone. Aim: the build at most 60 ms, within the scene's 150 ms load.
+// the triangles alone. Aim: the build at most 30 ms, within the scene's 150 ms load.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchScene.h"

@@ -153,10 +153,8 @@ bool NavMesh::Build(const std::vector<Vector3>& vertices, const std::vector<std:
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
         !rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
-        // Watershed regions: slower than the monotone partition, but its regions meet edge to
-        // edge, so walks between them join up.
-        !rcBuildDistanceField(&context, *compact) ||
-        !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
+        // Monotone regions: the fastest partition, and open ground needs no finer one.
+        !rcBuildRegionsMonotone(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
         error = "the walkable regions could not be found";
         return false;
     }

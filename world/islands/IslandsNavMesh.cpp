@@ -25,29 +25,31 @@ void AddTriangle(Triangles& out, const Vector3& a, const Vector3& b, const Vecto
     out.indices.insert(out.indices.end(), {first, first + 1, first + 2});
 }
 
+Vector3 Apply(const Matrix4& matrix, const Vector3& point) { return Vector3(matrix * Vector4(point, 1.0f)); }
+
 void AddTerrain(Triangles& out, const Terrain& terrain, float seaLevel) {
     const Terrain::Mesh& mesh = terrain.GetMesh();
-    const Transform& transform = terrain.GetTransform();
+    // Each vertex once, through the object's matrix taken once.
+    const Matrix4 toWorld = terrain.GetTransform().LocalToWorldMatrix();
+    std::vector<Vector3> world;
+    world.reserve(mesh.vertices.size());
+    for (const Terrain::Vertex& vertex : mesh.vertices) world.push_back(Apply(toWorld, vertex.position));
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        std::array<Vector3, 3> corner;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::uint32_t index = mesh.indices[i + k];
-            if (index >= mesh.vertices.size()) return;
-            corner[k] = transform.TransformPoint(mesh.vertices[index].position);
-        }
+        const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (a >= world.size() || b >= world.size() || c >= world.size()) return;
         // A height field faces up everywhere.
-        AddTriangle(out, corner[0], corner[1], corner[2], Math::Up, seaLevel);
+        AddTriangle(out, world[a], world[b], world[c], Math::Up, seaLevel);
     }
 }
 
 void AddBox(Triangles& out, const BoxCollider& box, float seaLevel) {
-    const Transform& transform = box.GetTransform();
+    const Matrix4 toWorld = box.GetTransform().LocalToWorldMatrix();
     const Vector3 half = box.Size() * 0.5f;
     const Vector3 centre = box.Center();
     auto corner = [&](float x, float y, float z) {
-        return transform.TransformPoint(centre + Vector3{x * half.x, y * half.y, z * half.z});
+        return Apply(toWorld, centre + Vector3{x * half.x, y * half.y, z * half.z});
     };
-    const Vector3 middle = transform.TransformPoint(centre);
+    const Vector3 middle = Apply(toWorld, centre);
     // Each face as two triangles, turned outward from the box's middle.
     const std::array<std::array<Vector3, 4>, 6> faces{{
         {corner(-1, 1, -1), corner(1, 1, -1), corner(1, 1, 1), corner(-1, 1, 1)},
