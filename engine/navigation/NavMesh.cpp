@@ -270,7 +270,7 @@ NavMeshPath NavMesh::CalculatePath(const Vector3& from, const Vector3& to, float
     const dtStatus status =
         _impl->query->findPath(startRef, endRef, s, e, &_impl->filter, polygons, &count, MaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return path;
-    const bool complete = polygons[count - 1] == endRef && !(status & DT_PARTIAL_RESULT);
+    const bool complete = polygons[count - 1] == endRef;  // else Detour stopped at the nearest it could reach
 
     // A partial path ends at the point of its last polygon nearest the goal.
     float goal[3] = {e[0], e[1], e[2]};

@@ -339,6 +339,36 @@ TEST(NawMeshMovement, ASampleOffTheMeshOrOutOfReachFallsBackToTheStart) {
     }
 }
 
+TEST(NawMeshMovement, APointNoCompletePathReachesSendsItBackToItsStart) {
+    TestEngine engine;
+    // A walker on top of a block 2 m high: the floor round it lies within its area but no
+    // path climbs down to it.
+    auto mesh = std::make_shared<NavMesh>();
+    std::vector<Vector3> vertices{{0, 0, 0}, {20, 0, 0}, {20, 0, 20}, {0, 0, 20}};
+    std::vector<std::uint32_t> indices{0, 2, 1, 0, 3, 2};
+    const float x0 = 8, x1 = 12, top = 2;
+    for (float y : {0.0f, top}) vertices.insert(vertices.end(), {{x0, y, x0}, {x1, y, x0}, {x1, y, x1}, {x0, y, x1}});
+    const std::uint32_t faces[][4] = {{8, 11, 10, 9}, {4, 5, 9, 8}, {5, 6, 10, 9}, {6, 7, 11, 10}, {7, 4, 8, 11}};
+    for (const auto& f : faces) indices.insert(indices.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
+    std::string error;
+    ASSERT_TRUE(mesh->Build(vertices, indices, NavMeshBuildSettings{}, error)) << error;
+    NavMeshWorld::Current().SetMesh(mesh);
+    const Vector3 start{10, top, 10};
+    NawMeshMovement& walker = MakeWalker(start, Json{{"areaRadius", 5}});
+    int onTop = 0, home = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Vector3 point = walker.GetRandomWaypoint();
+        if (point == start) {
+            ++home;
+            continue;
+        }
+        EXPECT_NEAR(point.y, top, 0.2f) << "a floor point no path reaches: (" << point.x << ", " << point.y << ", " << point.z << ")";
+        ++onTop;
+    }
+    EXPECT_GT(home, 0) << "the floor was drawn and refused";
+    EXPECT_GT(onTop, 0) << "the block's top is its ground";
+}
+
 TEST(NawMeshMovement, ItWalksToEachPointStopsThereAndWaitsBeforeTheNext) {
     TestEngine engine;
     const auto mesh = Floor();
@@ -439,4 +469,26 @@ TEST(Crab, MinedItStopsWalkingAndRunsToItsBurrowAndItsRespawnSetsItWalkingAgain)
     const Vector3 before = scene.body->Position();
     scene.Seconds(3);
     EXPECT_GT(glm::distance(scene.body->Position(), before), 0.1f);
+}
+
+TEST(FreeMovement, TheCampsButterflyFluttersAboutInsideItsBox) {
+    TestEngine engine;
+    playertest::LoadGameScene(engine);
+    FreeMovement& butterfly = At<FreeMovement>("/Wildlife/PirateCamp/Butterfly");
+    const Vector3 start = butterfly.StartPosition();
+    // Its box, corner and far corner, as the scene sets it.
+    const Vector3 low = start + Vector3{-1.25f, -0.4f, -1.25f}, high = low + Vector3{2.5f, 1.0f, 2.5f};
+    float travelled = 0;
+    Vector3 before = butterfly.GetTransform().Position();
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        engine.Step(1, Frame);
+        const Vector3 at = butterfly.GetTransform().Position();
+        travelled += glm::distance(at, before);
+        before = at;
+        for (int axis = 0; axis < 3; ++axis) {
+            ASSERT_GE(at[axis], std::min(start[axis], low[axis]) - 1e-3f) << "axis " << axis << ", frame " << frame;
+            ASSERT_LE(at[axis], std::max(start[axis], high[axis]) + 1e-3f) << "axis " << axis << ", frame " << frame;
+        }
+    }
+    EXPECT_GT(travelled, 2.0f) << "it keeps moving from flower to flower";
 }

@@ -27,6 +27,7 @@ TEST(IslandsNavMesh, TheLoadedIslandsCanBeWalkedButNotTheSeaOrTheHut) {
         {"the sandy beach", {60, 2, 30}, true},
         {"the rocks", {15, 2, 60}, true},
         {"the open sea", {5, 1.2f, 5}, false},
+        {"the camp's rim, under the sea", {15.5f, 0.4f, 26}, false},
         {"inside the hut", {24, 2, 34}, false},
     };
     for (const Case& c : cases) {
