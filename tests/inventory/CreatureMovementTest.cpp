@@ -18,7 +18,11 @@
 #include "inventory/islands/MovingMineableObject.h"
 #include "inventory/islands/NawMeshMovement.h"
 #include "inventory/islands/SeagullIdleBehaviour.h"
+#include "inventory/models/InventoryBitesModel.h"
+#include "tests/world/HandsTestRig.h"
 #include "tests/world/IslandsTestScene.h"
+#include "world/input/InputModel.h"
+#include "world/interaction/LookAtModel.h"
 
 using namespace game;
 using namespace islandstest;
@@ -491,4 +495,84 @@ TEST(FreeMovement, TheCampsButterflyFluttersAboutInsideItsBox) {
         }
     }
     EXPECT_GT(travelled, 2.0f) << "it keeps moving from flower to flower";
+}
+
+// Played as a player plays it: the hook in hand, the gull under the view's dot, two strikes.
+TEST(Seagull, TwoStrikesOfTheHookTurnItToThePlayerThenMineItAndItsBaitFliesIn) {
+    handstest::HandsRig rig;
+    MineableObject& gull = At<MineableObject>(GullPath);
+    const Transform& bird = ObjectAt(GullPath + "/View").GetTransform();
+    const Vector3 at = bird.Position();
+    // Beside it to the west, away from its bait, looking east at it.
+    Hub().GetTransform().SetPosition({at.x - 1.05f, 2.05f, at.z});
+    Hub().GetTransform().SetEulerAngles({0, 90, 0});
+    rig.camera->GetTransform().SetLocalRotation(Quaternion(1, 0, 0, 0));  // level, at its hit box
+    Physics::SyncTransforms();
+    rig.engine.Step(2);
+    rig.Hold(rig.HookInInventory());
+    rig.Wait(0.8f);
+    ASSERT_EQ(Find<LookAtModel>().LookAtObjectType(), LookAtObjectType::minableObject) << "the gull is under the dot";
+
+    int strikes = 0;
+    gull.OnRecivedDamage.Subscribe([&] { ++strikes; });
+    Find<InputModel>().Input(PlayerActions::AttackOnce);
+    rig.Wait(2.0f);  // the swing, then a half turn at 100 degrees a second
+    EXPECT_EQ(strikes, 1);
+    EXPECT_EQ(gull.State(), State::InProgress);
+    EXPECT_LT(DegreesOffFacing(bird, Hub().GetTransform().Position()), 5.0f) << "struck, it faces the player";
+    const int held = [] {
+        int count = 0;
+        for (const auto& cell : Find<InventoryBitesModel>().ItemsContainer().Cells())
+            if (cell && cell->Item()) count += cell->Item()->Count();
+        return count;
+    }();
+    Find<InputModel>().Input(PlayerActions::AttackOnce);
+    rig.Wait(1.0f);
+    EXPECT_EQ(gull.State(), State::End);
+    EXPECT_TRUE(At<FlyAwayBehaviour>(GullPath).Active()) << "off it flies";
+    EXPECT_GT(glm::distance(bird.Position(), at), 0.5f);
+    rig.Wait(2.0f);
+    int now = 0;
+    for (const auto& cell : Find<InventoryBitesModel>().ItemsContainer().Cells())
+        if (cell && cell->Item()) now += cell->Item()->Count();
+    EXPECT_EQ(now, held + 1) << "its bait flew into the bait inventory";
+}
+
+// The camp's gull with a plain move in place of its flight.
+TEST(MoveBehaviour, MinedTheTargetMovesToItsPointAtItsSpeedThenHidesAndGoesBack) {
+    TestEngine engine;
+    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    for (Json& object : scene["objects"]) {
+        playertest::DropUnknownComponents(object);
+        if (object.value("name", "") != "Wildlife") continue;
+        for (Json& gull : object["children"][0]["children"]) {
+            if (gull.value("name", "") != "Seagull") continue;
+            for (Json& component : gull["components"])
+                if (component.value("type", "") == "FlyAwayBehaviour")
+                    component = Json{{"type", "MoveBehaviour"},
+                                     {"target", {{"ref", GullPath + "/View"}}},
+                                     {"mineable", {{"ref", GullPath}, {"component", "MineableObject"}}},
+                                     {"moveToPoint", {{"ref", GullPath + "/FlyTo"}}}};
+        }
+    }
+    SceneManager::RegisterScene("GameScene", scene);
+    SceneManager::LoadScene("GameScene");
+    engine.Step(3);
+    MoveBehaviour& move = At<MoveBehaviour>(GullPath);
+    MineableObject& gull = At<MineableObject>(GullPath);
+    Transform& bird = ObjectAt(GullPath + "/View").GetTransform();
+    const Vector3 home = bird.Position(), goal = ObjectAt(GullPath + "/FlyTo").GetTransform().Position();
+    const Quaternion facing = bird.Rotation();
+
+    gull.Damage(1, nullptr);
+    EXPECT_FALSE(move.Active) << "a strike is not the end";
+    gull.Damage(1000, nullptr);
+    EXPECT_TRUE(move.Active);
+    engine.Step(30, Frame);
+    EXPECT_NEAR(glm::distance(bird.Position(), home), 1.0f, 0.02f) << "2 units a second";
+    EXPECT_NEAR(glm::distance(bird.Position(), goal), glm::distance(home, goal) - 1.0f, 0.02f);
+    EXPECT_LT(creature::Angle(bird.Rotation(), facing), 1e-3f) << "it only moves";
+    ASSERT_TRUE(engine.StepUntil([&] { return !move.Active; }, 60 * 30, Frame));
+    EXPECT_FALSE(bird.GetGameObject().ActiveSelf()) << "hidden on arrival";
+    EXPECT_EQ(bird.Position(), home) << "and back at its start";
 }
