@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git ccache
     libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0
     libglm-dev nlohmann-json3-dev libfmt-dev libcpp-httplib-dev libstb-dev
-    libbullet-dev
+    libbullet-dev librecast-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-nanum
     python3-cairo

@@ -67,6 +67,11 @@ TEST(CastToCatch, APressOnTheShoreEndsWithTheFishInTheInventory) {
         std::make_shared<InventoryItem>(Find<ItemDbModel>().GetItemDataById("rod_regular_1", ItemDataType::Rod)), true);
     engine.Step(2);
     const int fishBefore = FishInInventory();
+    // No refill lands while the test fishes, however long the bite keeps it waiting (the
+    // wait is a draw of the shared random source, which every object of the scene moves on).
+    ReadContext slowRefill("a refill an hour away");
+    ReadJson(*water, Json{{"fishRespawnTime", 3600}}, slowRefill);
+    water->SetFishCount(water->fishCount());
     const int stockBefore = water->fishCount();
 
     Tap(CentreOf<FishingInitView>());

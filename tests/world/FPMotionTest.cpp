@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/ui/EventSystem.h"
 #include "tests/world/HandsTestRig.h"
 #include "world/interaction/AutoMoveModel.h"
 #include "world/player/equipment/FPMotion.h"
@@ -86,6 +87,33 @@ TEST(FPMotion, LookingSwaysTheModelWithinItsLimitAndItSettlesBack) {
     rig.hub->LookInput.Set({0, 0});
     rig.Wait(1.0f);
     EXPECT_LT(glm::length(rig.motion->SwayPosition()), 1e-4f);
+}
+
+// A finger on the touchpad is what looks, so its drag is what the held object sways against.
+TEST(FPMotion, ATouchpadDragSwaysTheHeldObjectAndItSettlesWhenTheFingerStops) {
+    MotionRig rig;
+    rig.Wait(0.5f);
+    ASSERT_LT(glm::length(rig.motion->SwayPosition()), 1e-4f) << "still before the drag";
+    Vector2 finger{1400, 600};  // clear of the joystick and the buttons
+    EventSystem::Down(finger, 0);
+    float across = 0, up = 0;
+    for (int frame = 0; frame < 25; ++frame) {
+        finger += Vector2{8, -4};
+        EventSystem::Move(finger, 0);
+        rig.engine.Step(1, 0.02f);
+        // The first move only starts the drag.
+        if (frame > 0) {
+            EXPECT_GT(rig.hub->LookInput.Value().x, 0.0f) << "a drag to the right looks right, frame " << frame;
+        }
+        across = std::min(across, rig.motion->SwayPosition().x);
+        up = std::max(std::abs(up), std::abs(rig.motion->SwayPosition().y));
+    }
+    EXPECT_LT(across, -0.002f) << "looking right leaves the held object behind, to the left";
+    EXPECT_GT(up, 0.0005f) << "and the vertical drag sways it too";
+    EventSystem::Up(finger, 0);
+    rig.Wait(3.0f);
+    EXPECT_NEAR(rig.hub->LookInput.Value().x, 0.0f, 1e-3f) << "the axes glide away";
+    EXPECT_LT(glm::length(rig.motion->SwayPosition()), 1e-3f) << "and the object settles back";
 }
 
 TEST(FPMotion, WalkingBobsTheModelAndStandingStillSettlesIt) {

@@ -65,9 +65,14 @@ void TouchpadViewController::OnDragged(PointerEventData& data) {
 
 void TouchpadViewController::LateStep() {
     if (!touchpadModel) return;
-    if (playerMovementModel && playerMovementModel->DoubleBlock()) return;
+    if (playerMovementModel && playerMovementModel->DoubleBlock()) {
+        ReportLook(Vector2{0, 0});  // a frozen look sways nothing
+        return;
+    }
     const float yaw = RoundToAccuracy(touchpadModel->Axes.x, touchpadModel->SmoothAccuracy());
     const float pitch = RoundToAccuracy(touchpadModel->Axes.y, touchpadModel->SmoothAccuracy());
+    // The held object sways against the look of this frame, and settles as the axes glide away.
+    ReportLook(Vector2{yaw, pitch});
 
     if (playerEventHandler && yaw != 0) {
         Transform& player = playerEventHandler->GetTransform();
@@ -86,6 +91,13 @@ void TouchpadViewController::LateStep() {
     const float t = std::clamp(touchpadModel->Smooth() * Time::SmoothDeltaTime(), 0.0f, 1.0f);
     const Vector2 axes = touchpadModel->Axes * (1 - t);
     touchpadModel->SetAxes(axes.x, axes.y);
+}
+
+void TouchpadViewController::ReportLook(const Vector2& look) {
+    // Only changes: while the finger rests, the hub's look input is left to whoever set it.
+    if (!playerEventHandler || look == _reportedLook) return;
+    _reportedLook = look;
+    playerEventHandler->LookInput.Set(look);
 }
 
 REGISTER_COMPONENT(TouchpadViewController)

@@ -3,6 +3,7 @@
 // drags, scaled to a 1920 x 1080 screen, the sensitivity and the time scale, become the
 // touchpad axes; every late phase (from the first show on, shown or not) the axes, rounded,
 // yaw the player and pitch the world camera within the limits, then glide toward zero.
+// The same rounded axes are the hub's LookInput, which the held object sways against.
 //
 // TouchId starts at -1: the mouse is pointer 0, so 0 would already name a finger.
 #include "core/frameloop/GameUpdateModel.h"
@@ -42,9 +43,11 @@ private:
     void OnUp(PointerEventData& data);
     void OnEnter(PointerEventData& data);
     void OnDragged(PointerEventData& data);
+    void ReportLook(const Vector2& look);
     Subscriptions _viewSubscriptions;
     WorldTap _worldTap;  // taps handed to the collider under the finger
     Subscriptions _lateStep;
+    Vector2 _reportedLook{0, 0};
 };
 
 }  // namespace game
