@@ -110,6 +110,8 @@ TEST(IntroCinematic, ThePlayingIntroHidesTheHudTakesItsTouchesAndFliesTheCameraT
     Subscriptions bag;
     bag.Add(intro.OnStart, [&] { heard.push_back(std::string("start, active ") + (intro.IsActive() ? "yes" : "no")); });
     bag.Add(intro.OnEnd, [&] { heard.push_back(std::string("end, active ") + (intro.IsActive() ? "yes" : "no")); });
+    bag.Add(Find<InventoryToolsModel>().OnForceToolsRefresh,
+            [&] { heard.push_back(std::string("tools chosen, rod ") + (RodAllowed() ? "allowed" : "forbidden")); });
     const Vector3 view = Eye().Position();
     const Vector3 onTheRig = Eye().LocalPosition();
     const Quaternion look = Eye().LocalRotation();
@@ -139,7 +141,7 @@ TEST(IntroCinematic, ThePlayingIntroHidesTheHudTakesItsTouchesAndFliesTheCameraT
     EXPECT_LT(glm::distance(Eye().LocalPosition(), onTheRig), 1e-4f) << "back at the player's eye";
     EXPECT_LT(glm::degrees(glm::angle(glm::inverse(look) * Eye().LocalRotation())), 0.1f);
 
-    EXPECT_EQ(heard, (std::vector<std::string>{"start, active yes", "end, active no"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"start, active yes", "tools chosen, rod allowed", "end, active no"}));
     EXPECT_TRUE(RodAllowed());
     EXPECT_FALSE(Find<ViewsInputModel>().InputBlocked());
     EXPECT_FALSE(Flight().GetGameObject().ActiveSelf()) << "the content is switched off";
@@ -148,7 +150,7 @@ TEST(IntroCinematic, ThePlayingIntroHidesTheHudTakesItsTouchesAndFliesTheCameraT
     Tap(fishButton);
     engine.Step(1);
     EXPECT_TRUE(window.Show()) << "the HUD takes touches again";
-    EXPECT_EQ(heard.size(), 2u) << "the end is heard once";
+    EXPECT_EQ(heard.size(), 3u) << "the end is heard once";
 }
 
 TEST(IntroCinematic, ThePlayedFlagReachesTheNextAutosaveAndAnInterruptedIntroPlaysAgain) {
