@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/serialization/Json.h"
 #include "tests/support/TestEngine.h"
+#include "tests/world/PlayerTestScene.h"
 #include "world/shoals/Shoal.h"
 #include "world/shoals/ShoalManager.h"
 
@@ -177,5 +178,31 @@ TEST(Shoal, FishCloserThanAUnitSteerAwayFromEachOther) {
         // Facing +z, a frame's swim leaves x as it was, so the headings read exactly.
         EXPECT_NEAR(left.WantedFacing().x, goal.x - 0 - c.push, 1e-4f) << c.apart;
         EXPECT_NEAR(right.WantedFacing().x, goal.x - c.apart + c.push, 1e-4f) << c.apart;
+    }
+}
+
+TEST(Shoal, EveryFishingZoneOfTheGameHasAShoalSwimmingUnderItsWater) {
+    TestEngine engine;
+    playertest::LoadGameScene(engine);
+    engine.Step(60 * 20);
+    const std::vector<ShoalManager*> shoals = SceneManager::FindObjectsOfType<ShoalManager>();
+    GameObject* zones = SceneManager::GetActiveScene()->Find("World/FishingZones");
+    ASSERT_NE(zones, nullptr);
+    ASSERT_GT(zones->GetTransform().ChildCount(), 0);
+    for (int i = 0; i < zones->GetTransform().ChildCount(); ++i) {
+        const Transform* zone = zones->GetTransform().GetChild(i);
+        const Vector3 centre = zone->Position(), half = zone->LocalScale() * 0.5f;
+        const auto inside = [&](const Vector3& p) { return std::abs(p.x - centre.x) <= half.x && std::abs(p.z - centre.z) <= half.z; };
+        int fish = 0;
+        for (const ShoalManager* shoal : shoals) {
+            if (!inside(shoal->GetTransform().Position())) continue;
+            for (const auto& handle : shoal->AllFish()) {
+                const Shoal* one = handle.Get();
+                ASSERT_NE(one, nullptr);
+                EXPECT_LT(one->GetTransform().Position().y, shoal->WaterLevel()) << zone->GetGameObject().Name() << ": under the water";
+                ++fish;
+            }
+        }
+        EXPECT_GE(fish, 3) << zone->GetGameObject().Name();
     }
 }
