@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialization/Json.h"
+#include "engine/time/Random.h"
 #include "tests/support/TestEngine.h"
 #include "tests/world/PlayerTestScene.h"
 #include "world/shoals/Shoal.h"
@@ -205,4 +206,24 @@ TEST(Shoal, EveryFishingZoneOfTheGameHasAShoalSwimmingUnderItsWater) {
         }
         EXPECT_GE(fish, 3) << zone->GetGameObject().Name();
     }
+}
+
+TEST(Shoal, SwimmingFishLeaveTheGamesRandomNumbersAsTheyWere) {
+    const auto drawsAfterTwoSeconds = [](bool withShoals) {
+        std::unique_ptr<TwoShoals> shoals;
+        std::unique_ptr<TestEngine> empty;
+        if (withShoals)
+            shoals = std::make_unique<TwoShoals>();
+        else {
+            empty = std::make_unique<TestEngine>();
+            empty->EmptyScene();
+            empty->Step(1);
+        }
+        (shoals ? shoals->engine : *empty).Step(120);
+        std::vector<float> draws;
+        for (int i = 0; i < 5; ++i) draws.push_back(Random::Value());
+        return draws;
+    };
+    EXPECT_EQ(drawsAfterTwoSeconds(true), drawsAfterTwoSeconds(false))
+        << "bites, fish and rewards draw what they would without the shoals";
 }

@@ -4,25 +4,24 @@
 
 #include "engine/math/Glm.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "world/shoals/ShoalManager.h"
 
 namespace game {
 
 void Shoal::Start() {
-    const ShoalManager* owner = manager.Get();
+    ShoalManager* owner = manager.Get();
     if (!owner) return;
     water = owner->WaterLevel();
-    speed = Random::Range(owner->MinSpeed(), owner->MaxSpeed());
-    animSpeedVariance = Random::Range(0.0f, 0.3f);
+    speed = owner->Draws().Range(owner->MinSpeed(), owner->MaxSpeed());
+    animSpeedVariance = owner->Draws().Range(0.0f, 0.3f);
     animSpeed = owner->AnimationSpeed();
     animator = Handle<Animator>(GetComponent<Animator>());
     if (Animator* animation = animator.Get()) animation->SetSpeed(animSpeed + animSpeedVariance);
 }
 
 void Shoal::Update() {
-    const ShoalManager* owner = manager.Get();
+    ShoalManager* owner = manager.Get();
     if (!owner) return;
     Transform& transform = GetTransform();
     const Vector3 position = transform.Position();
@@ -37,7 +36,7 @@ void Shoal::Update() {
     }
     const Vector3 dir = (owner->GoalActual() + avoid) - position;
 
-    if (Random::Range(0, 1000) < 10) speed = Random::Range(owner->MinSpeed(), owner->MaxSpeed());
+    if (owner->Draws().Range(0, 1000) < 10) speed = owner->Draws().Range(owner->MinSpeed(), owner->MaxSpeed());
     transform.SetPosition(position + transform.Forward() * (dt * speed));
 
     float up = dir.y;

@@ -1,11 +1,12 @@
 #include "world/shoals/ShoalManager.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/app/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "world/shoals/Shoal.h"
 
@@ -32,12 +33,14 @@ void ShoalManager::Start() {
         Log::Error("ShoalManager on " + GetGameObject().Name() + ": a water plane, a terrain and a fish template are needed");
         return;
     }
+    const Vector3 at = GetTransform().Position();
+    _random.Seed(std::hash<std::string>{}(GetGameObject().Name()) ^ (std::hash<float>{}(at.x) * 31u) ^ (std::hash<float>{}(at.z) * 131u));
     waterLevel = waterPlane->GetTransform().Position().y;
     terrainOffset = TerrainBase() + 1;
     const Vector3 centre = GetTransform().Position();
     for (int i = 0; i < numFish; ++i) {
-        Vector3 p = centre + Vector3{Random::Range(-swimLimits.x, swimLimits.x), Random::Range(-swimLimits.y, swimLimits.y),
-                                     Random::Range(-swimLimits.z, swimLimits.z)};
+        Vector3 p = centre + Vector3{_random.Range(-swimLimits.x, swimLimits.x), _random.Range(-swimLimits.y, swimLimits.y),
+                                     _random.Range(-swimLimits.z, swimLimits.z)};
         const float ground = GroundClearance(p);
         if (p.y < ground) p.y = ground;
         if (p.y > waterLevel) p.y = waterLevel;
@@ -56,13 +59,13 @@ void ShoalManager::Update() {
     timer -= Time::DeltaTime();
     if (timer > 0) return;
     ChooseGoals();
-    timer = static_cast<float>(Random::Range(4, 7));
-    goalActual = Random::Range(0, 3) == 0 ? goal1 : goal2;
+    timer = static_cast<float>(_random.Range(4, 7));
+    goalActual = _random.Range(0, 3) == 0 ? goal1 : goal2;
 }
 
-Vector3 ShoalManager::RandomGoal() const {
-    return GetTransform().Position() + Vector3{Random::Range(-swimLimits.x, swimLimits.x), Random::Range(terrainOffset, waterLevel),
-                                               Random::Range(-swimLimits.z, swimLimits.z)};
+Vector3 ShoalManager::RandomGoal() {
+    return GetTransform().Position() + Vector3{_random.Range(-swimLimits.x, swimLimits.x), _random.Range(terrainOffset, waterLevel),
+                                               _random.Range(-swimLimits.z, swimLimits.z)};
 }
 
 void ShoalManager::ChooseGoals() {

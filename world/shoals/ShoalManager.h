@@ -14,6 +14,7 @@
 
 #include "core/Game.h"
 #include "engine/terrain/Terrain.h"
+#include "engine/time/Random.h"
 
 namespace game {
 
@@ -38,6 +39,9 @@ public:
     const Vector3& Goal2() const { return goal2; }
     float Timer() const { return timer; }
     const std::vector<Handle<Shoal>>& AllFish() const { return allFish; }
+    // The shoal's own draws, so that fish swimming about never shift the game's random
+    // numbers (bites, fish, rewards); seeded from where the shoal stands.
+    RandomSource& Draws() { return _random; }
 
     void ValidateFields(ReadContext& context) const;
 
@@ -46,7 +50,7 @@ public:
 
 private:
     void ChooseGoals();
-    Vector3 RandomGoal() const;
+    Vector3 RandomGoal();
     float TerrainBase() const;
 
     Handle<GameObject> waterPlane;
@@ -64,6 +68,7 @@ private:
     float terrainOffset = 0;
     float animationSpeed = 1;
     float waterLevel = 0;
+    RandomSource _random;
 };
 
 }  // namespace game
