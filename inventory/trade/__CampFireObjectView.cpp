@@ -34,12 +34,13 @@ void __CampFireObjectView::OnDisable() {
 }
 
 void __CampFireObjectView::UpdateTraderView() {
-    UpdateViewVisible();
+    // Trading mode is set before the bubble shows, so whoever hears the bubble open finds the
+    // window's mode already right; the window itself opens (or closes) last.
     const bool shown = IsCanShow();
-    if (InventoryViewModel* inventory = Inventory()) {
-        inventory->SetCanTrade(shown);
-        inventory->SetShow(shown);
-    }
+    InventoryViewModel* inventory = Inventory();
+    if (inventory) inventory->SetCanTrade(shown);
+    UpdateViewVisible();
+    if (inventory) inventory->SetShow(shown);
 }
 
 }  // namespace game

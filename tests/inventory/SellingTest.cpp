@@ -471,3 +471,18 @@ TEST(Trader, ATraderGoneWhileTradingEndsTheTradeSoTheFishButtonTogglesTheWindowA
     engine.Step(1);
     EXPECT_TRUE(window.Show()) << "the fish button works again";
 }
+
+TEST(Trader, TheWindowIsInTradingModeBeforeTheBubbleOpens) {
+    TestEngine engine;
+    LoadGameScene(engine);
+    auto& window = Find<InventoryViewModel>();
+    std::vector<std::string> heard;
+    Find<ViewsSystem>().OnBeginShow().AddListener(ViewConfigID::SellFishConfig, [&] {
+        heard.push_back(std::string("bubble opens, trading ") + (window.CanTrade() ? "on" : "off") + ", window " +
+                        (window.Show() ? "open" : "shut"));
+    });
+    LookAtTrader(engine, true);
+    ASSERT_EQ(heard, std::vector<std::string>{"bubble opens, trading on, window shut"})
+        << "whoever hears the bubble open finds the trade set up, the window opening next";
+    EXPECT_TRUE(window.Show());
+}
