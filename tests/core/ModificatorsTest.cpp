@@ -156,6 +156,8 @@ TEST(ControllerDataAssets, BrokenListsNameTheFileAndTheEntry) {
         options.dataRoot = FixturePath(std::string("core/") + c.folder);
         TestEngine engine(options);
         auto binding = BindTest(A);
+        // The unbound case's fixture names this controller; it is unbound here however the game binds it.
+        auto unbound = ScopedControllerBinding::Without(ControllerID::CinematicStartupController);
         ControllerDataAssets::Reset();
         try {
             if (std::string(c.asset) == "ControllerStates")
