@@ -1,0 +1,24 @@
+#pragma once
+// What the window needs to draw the sea's reflection: the texture a water material samples,
+// and whether a view is a mirror image.
+#include <memory>
+
+#include "engine/math/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The reflection a water material samples ("_ReflectionTex"): a render texture drawn at least
+// once, never the one the camera is drawing into now; else null.
+std::shared_ptr<Texture> ReflectionTextureOf(const Material& material, const std::shared_ptr<RenderTexture>& drawingInto);
+
+// A view mirrored by a reflection turns space inside out: its rotation part has a negative
+// determinant. Such a view of the sea's mirror image sees what lies above the water.
+bool MirroredView(const Matrix4& worldToCamera);
+
+// The way the light travels for a water material that is told where the sun is
+// ("_LightDirection", the way to the sun); `fallback` when it is not.
+Vector3 WaterLightDirection(const Material& material, const Vector3& fallback);
+
+}  // namespace engine
