@@ -12,7 +12,9 @@ std::shared_ptr<Texture> ReflectionTextureOf(const Material& material, const std
     return target->RenderCount() > 0 && target->IsCreated() ? texture : nullptr;
 }
 
-bool MirroredView(const Matrix4& worldToCamera) { return glm::determinant(glm::mat3(worldToCamera)) < 0; }
+// A camera's own view already turns z round (it looks down -z in camera space): its rotation
+// part has a negative determinant, and a mirror turns that back.
+bool MirroredView(const Matrix4& worldToCamera) { return glm::determinant(glm::mat3(worldToCamera)) > 0; }
 
 Vector3 WaterLightDirection(const Material& material, const Vector3& fallback) {
     static const int id = Shader::PropertyToID("_LightDirection");

@@ -13,8 +13,8 @@ namespace engine {
 // once, never the one the camera is drawing into now; else null.
 std::shared_ptr<Texture> ReflectionTextureOf(const Material& material, const std::shared_ptr<RenderTexture>& drawingInto);
 
-// A view mirrored by a reflection turns space inside out: its rotation part has a negative
-// determinant. Such a view of the sea's mirror image sees what lies above the water.
+// Whether a view is mirrored by a reflection (the winding of its triangles turned round). Such
+// a view of the sea's mirror image sees what lies above the water.
 bool MirroredView(const Matrix4& worldToCamera);
 
 // The way the light travels for a water material that is told where the sun is
