@@ -15,6 +15,7 @@
 #include "bench/BenchScene.h"
 #include "core/graphics/WaterQualityModel.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/window/GameWindow.h"
 #include "world/water/WaterReflectionController.h"
 
@@ -107,6 +108,12 @@ void BM_WaterFrame(benchmark::State& state) {
             static_cast<double>(rendersAfter - rendersBefore) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     bench::ReportFragments(state, window.World(), 1280, 720, frame);
     state.counters["meshes"] = window.World().LastStats().meshes;
+    // The ground under the sea is left out: what the frame drew of all the terrains' triangles.
+    double allTerrain = 0;
+    for (const Terrain* terrain : SceneManager::FindObjectsOfType<Terrain>())
+        allTerrain += static_cast<double>(terrain->GetMesh().indices.size() / 3);
+    state.counters["terrain_triangles"] = window.World().LastStats().terrainTriangles;
+    state.counters["terrain_triangles_all"] = allTerrain;
     state.counters["cameras"] = window.World().LastStats().cameras;
     engine.Shutdown();
 }

@@ -1,5 +1,7 @@
 #include "engine/window/WaterReflection.h"
 
+#include <cmath>
+
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -15,6 +17,12 @@ std::shared_ptr<Texture> ReflectionTextureOf(const Material& material, const std
 // A camera's own view already turns z round (it looks down -z in camera space): its rotation
 // part has a negative determinant, and a mirror turns that back.
 bool MirroredView(const Matrix4& worldToCamera) { return glm::determinant(glm::mat3(worldToCamera)) > 0; }
+
+bool TooSmallToReflect(float radius, float distance, float projectionYScale, int targetHeight) {
+    if (!(distance > radius)) return false;  // the camera is inside it or at it
+    const float texels = radius * std::abs(projectionYScale) / distance * 0.5f * static_cast<float>(targetHeight);
+    return texels < kSmallestReflectedTexels;
+}
 
 Vector3 WaterLightDirection(const Material& material, const Vector3& fallback) {
     static const int id = Shader::PropertyToID("_LightDirection");

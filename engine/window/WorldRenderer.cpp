@@ -341,6 +341,7 @@ struct WorldRenderer::Frame {
     Vector3 cameraRight{1, 0, 0};
     Vector3 cameraUp{0, 1, 0};
     std::shared_ptr<RenderTexture> target;
+    int targetHeight = 1;  // pixels of the camera's picture
     bool skyPending = false;
     std::vector<WaterSurface> opaqueWaters;  // the level seas this camera sees drawn opaque
 
@@ -568,6 +569,7 @@ void WorldRenderer::DrawCamera(Camera& camera) {
     const int h = std::max(1, static_cast<int>(std::lround(viewport.height * static_cast<float>(targetHeight))));
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
+    frame.targetHeight = h;
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -646,6 +648,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     std::vector<Item> items;
     items.reserve(state.renderers.size());
     std::vector<Terrain*> terrains;
+    const bool mirrored = MirroredView(frame.view) && !frame.camera->Orthographic();
     for (Renderer* renderer : state.renderers) {
         if (renderer->RendererKind() == Renderer::Kind::Terrain) {
             if ((_layers & Layer::kTerrain) && frame.camera->SeesLayer(renderer->GetGameObject().Layer())) terrains.push_back(static_cast<Terrain*>(renderer));
@@ -667,6 +670,10 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             continue;
         }
         const float distance = glm::dot(centre - frame.cameraPosition, centre - frame.cameraPosition);
+        if (mirrored && TooSmallToReflect(radius, std::sqrt(distance), frame.projection[1][1], frame.targetHeight)) {
+            ++_stats.culled;
+            continue;
+        }
         std::shared_ptr<Texture> texture = mesh->GetMaterial().MainTexture();
         // A camera never samples the texture it is drawing into.
         if (texture && texture == frame.target) texture = nullptr;

@@ -3,6 +3,7 @@
 // alone, and a mirrored view cuts the ground under the sea as a view from above does.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "engine/terrain/Terrain.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/Screenshot.h"
+#include "engine/window/WaterReflection.h"
 #include "engine/window/WorldRenderer.h"
 #include "tests/engine/WindowTestImage.h"
 #include "tests/support/TestEngine.h"
@@ -150,4 +152,23 @@ TEST(WindowWaterReflection, AMirroredViewLeavingTheSeaOutStillCutsTheGroundUnder
     scene.camera->GetTransform().SetPosition({10, 0.5f, -12});
     scene.Draw();
     EXPECT_EQ(scene.window.World().LastStats().terrainTriangles, all);
+}
+
+TEST(WindowWaterReflection, PropsCoveringUnderTwoTexelsAreLeftOutOfTheReflection) {
+    const float fov60 = 1.0f / std::tan(glm::radians(30.0f));  // the projection's vertical scale
+    struct Case {
+        const char* name;
+        float radius, distance;
+        int height;
+        bool left;
+    };
+    const Case cases[] = {
+            {"a bait 50 m off on 256 texels", 0.1f, 50, 256, true},
+            {"a hut 20 m off", 2, 20, 256, false},
+            {"just under two texels", 0.3f, 0.3f * fov60 * 128 / 1.9f, 256, true},
+            {"just over two texels", 0.3f, 0.3f * fov60 * 128 / 2.1f, 256, false},
+            {"the same bait on a large picture", 0.1f, 50, 4096, false},
+            {"the camera inside it", 5, 1, 256, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TooSmallToReflect(c.radius, c.distance, fov60, c.height), c.left) << c.name;
 }
