@@ -208,8 +208,9 @@ void main() {
 #if REFLECTED
     // The mirrored world, shaken a little by the ripples, more of it at grazing angles.
     vec2 uv = vScreen.xy / vScreen.w * 0.5 + 0.5 + ripple * 0.004;
-    vec3 mirrored = texture(uTexture, uv).rgb;
-    float amount = clamp(0.35 + vFresnel * (0.5 + shimmer), 0.0, 1.0) * vKeep;
+    // tinted by the water's own colour, which never lets it go white
+    vec3 mirrored = texture(uTexture, uv).rgb * mix(vec3(1.0), uColor.rgb * 2.2, 0.4);
+    float amount = clamp(0.3 + vFresnel * (0.45 + shimmer), 0.0, 0.85) * vKeep;
     vec3 rgb = mix(vWaterBase, mirrored, amount) + vWaterHighlight * shimmer;
 #else
     vec3 rgb = vWaterBase + vWaterReflection * clamp(vFresnel * (0.6 + shimmer), 0.0, 1.0) + vWaterHighlight * shimmer;
