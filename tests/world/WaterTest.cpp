@@ -302,3 +302,15 @@ TEST(Water, TheMirroredViewSeesTheWorldUpsideDownAndClipsAtTheWaterPlane) {
     // A point under the water is cut away by the near plane.
     EXPECT_LT(ndc({2.5f, 1, 7}).z, -1.0f);
 }
+
+TEST(Water, AReflectionWithoutItsBackgroundCameraSaysSoAndDrawsTheMirroredViewAlone) {
+    std::string text = kWaterScene;
+    const std::string background = R"("_cameraBackground": { "ref": "/SkyCamera", "component": "Camera" },)";
+    text.erase(text.find(background), background.size());
+    ExpectErrors expected{"WaterReflectionController on Sea: no _cameraBackground"};
+    WaterScene scene(text.c_str());
+    scene.SetLevel(WaterQualitySettingsID::High);
+    scene.sea->NotifyWillRender(*scene.worldCamera);
+    ASSERT_EQ(scene.renders.size(), 1u);
+    EXPECT_EQ(scene.renders[0].target, scene.reflection->ReflectionTexture());
+}
