@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/window/PrimitiveMesh.h"
+#include "engine/window/WaterReflection.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,11 @@ uniform vec4 uOceanReflection;
 out vec3 vWaterBase;
 out vec3 vWaterReflection;
 out vec3 vWaterHighlight;
+#if REFLECTED
+// Where the surface lies on the screen, which is where the mirrored view drew what it reflects.
+out vec4 vScreen;
+out float vKeep;
+#endif
 #else
 out vec2 vUv;
 out float vFogKeep;
@@ -125,6 +131,10 @@ void main() {
     vWaterBase = mix(uFogColor.rgb, uColor.rgb * lit, keep);
     vWaterReflection = keep * lit * (uOceanReflection.rgb - uColor.rgb);
     vWaterHighlight = keep * 0.5 * highlight * uLightColor;
+#if REFLECTED
+    vScreen = uViewProjection * world;
+    vKeep = keep;
+#endif
 #else
     vHighlight = highlight;
 #endif
@@ -151,6 +161,10 @@ in vec3 vColor;
 in vec3 vWaterBase;
 in vec3 vWaterReflection;
 in vec3 vWaterHighlight;
+#if REFLECTED
+in vec4 vScreen;
+in float vKeep;
+#endif
 #else
 in vec2 vUv;
 in float vFogKeep;
@@ -191,7 +205,16 @@ void main() {
     // Two moving ripples: where they tilt the surface away the sky shows more.
     vec2 ripple = Wave(vRipplePhase);
     float shimmer = 0.5 + 0.25 * (ripple.x + ripple.y);
+#if REFLECTED
+    // The mirrored world, shaken a little by the ripples, more of it at grazing angles.
+    vec2 uv = vScreen.xy / vScreen.w * 0.5 + 0.5 + ripple * 0.004;
+    // tinted by the water's own colour, which never lets it go white
+    vec3 mirrored = texture(uTexture, uv).rgb * mix(vec3(1.0), uColor.rgb * 2.2, 0.4);
+    float amount = clamp(0.3 + vFresnel * (0.45 + shimmer), 0.0, 0.85) * vKeep;
+    vec3 rgb = mix(vWaterBase, mirrored, amount) + vWaterHighlight * shimmer;
+#else
     vec3 rgb = vWaterBase + vWaterReflection * clamp(vFresnel * (0.6 + shimmer), 0.0, 1.0) + vWaterHighlight * shimmer;
+#endif
     fragColor = vec4(rgb, uColor.a);
 #else
     // Sampling costs a software renderer dearly: untextured surfaces have their own
@@ -299,6 +322,7 @@ struct WorldRenderer::Frame {
     Vector3 cameraRight{1, 0, 0};
     Vector3 cameraUp{0, 1, 0};
     std::shared_ptr<RenderTexture> target;
+    int targetHeight = 1;  // pixels of the camera's picture
     bool skyPending = false;
     std::vector<WaterSurface> opaqueWaters;  // the level seas this camera sees drawn opaque
 
@@ -313,9 +337,11 @@ bool WorldRenderer::BuildMeshProgram(int program) {
     const auto index = static_cast<std::size_t>(program);
     if (_meshBuilt[index]) return _meshPrograms[index].Id() != 0;
     _meshBuilt[index] = true;
-    const int mode = program / 2;
+    const bool reflected = program == kReflectedWaterProgram;
+    const int mode = reflected ? 2 : program / 2;
     const std::string prefix = "#version 330 core\n#define MODE " + std::to_string(mode) + "\n#define TEXTURED " +
-                               std::to_string(program % 2) + "\n";
+                               std::to_string(reflected ? 0 : program % 2) + "\n#define REFLECTED " +
+                               std::to_string(reflected ? 1 : 0) + "\n";
     const std::string vertex = prefix + kMeshVertex, fragment = prefix + kMeshFragment;
     GlProgram& p = _meshPrograms[index];
     if (!p.Build("mesh " + std::to_string(program), vertex.c_str(), fragment.c_str())) return false;
@@ -436,8 +462,10 @@ std::vector<WaterSurface> WorldRenderer::OpaqueWaters(const Frame& frame) const 
         if (renderer->RendererKind() != Renderer::Kind::Mesh) continue;
         auto* mesh = static_cast<MeshRenderer*>(renderer);
         const Material& material = mesh->GetMaterial();
+        // A mirrored view (the sea's reflection) leaves the sea out but stands on its plane: what
+        // lies under it is cut away all the same.
         if (mesh->HasMesh() || mesh->Shape() != PrimitiveShape::Plane || ProgramOf(material.ShaderName()) != 2 || material.GetColor().a < 0.999f ||
-            !frame.camera->SeesLayer(renderer->GetGameObject().Layer()))
+            !(frame.camera->SeesLayer(renderer->GetGameObject().Layer()) || MirroredView(frame.view)))
             continue;
         // Only a level plane facing up, turned in quarter turns, covers exactly its rectangle.
         const Matrix4 model = mesh->GetTransform().LocalToWorldMatrix();
@@ -497,6 +525,7 @@ void WorldRenderer::DrawFrame(int drawableWidth, int drawableHeight, float time)
 
 void WorldRenderer::DrawCamera(Camera& camera) {
     if (!_ready) return;
+    AnnounceDraws(camera);
     RenderState& state = Engine::Current().GetRender();
     ++_stats.cameras;
     Frame frame;
@@ -521,6 +550,7 @@ void WorldRenderer::DrawCamera(Camera& camera) {
     const int h = std::max(1, static_cast<int>(std::lround(viewport.height * static_cast<float>(targetHeight))));
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
+    frame.targetHeight = h;
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -599,6 +629,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     std::vector<Item> items;
     items.reserve(state.renderers.size());
     std::vector<Terrain*> terrains;
+    const bool mirrored = MirroredView(frame.view) && !frame.camera->Orthographic();
     for (Renderer* renderer : state.renderers) {
         if (renderer->RendererKind() == Renderer::Kind::Terrain) {
             if ((_layers & Layer::kTerrain) && frame.camera->SeesLayer(renderer->GetGameObject().Layer())) terrains.push_back(static_cast<Terrain*>(renderer));
@@ -620,12 +651,21 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             continue;
         }
         const float distance = glm::dot(centre - frame.cameraPosition, centre - frame.cameraPosition);
+        if (mirrored && TooSmallToReflect(radius, std::sqrt(distance), frame.projection[1][1], frame.targetHeight)) {
+            ++_stats.culled;
+            continue;
+        }
         std::shared_ptr<Texture> texture = mesh->GetMaterial().MainTexture();
         // A camera never samples the texture it is drawing into.
         if (texture && texture == frame.target) texture = nullptr;
-        const GLuint glTexture = _textures.Sampled(texture);
+        GLuint glTexture = _textures.Sampled(texture);
         int program = ProgramOf(mesh->GetMaterial().ShaderName()) * 2;
         if (glTexture != _textures.White() && BuildMeshProgram(program + 1)) ++program;
+        if (water)
+            if (auto reflection = ReflectionTextureOf(mesh->GetMaterial(), frame.target); reflection && BuildMeshProgram(kReflectedWaterProgram)) {
+                program = kReflectedWaterProgram;
+                glTexture = _textures.Sampled(reflection);
+            }
         items.push_back({mesh, &geometry, model, distance, mesh->GetMaterial().GetColor().a < 0.999f, program, glTexture});
     }
     // Opaque by shape and texture so state changes stay few; transparent ones far to near.
@@ -724,6 +764,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     const std::vector<WaterSurface>& waters = frame.opaqueWaters;
     bool cameraAboveWater = true;
     for (const WaterSurface& water : waters) cameraAboveWater = cameraAboveWater && frame.cameraPosition.y > water.level;
+    if (MirroredView(frame.view)) cameraAboveWater = true;  // its eye is the image under the water of one above it
     // The ground first: it hides most of what lies below it.
     for (Terrain* terrain : terrains) {
         const Terrain::Mesh& mesh = terrain->GetMesh();
@@ -735,7 +776,6 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             ++_stats.culled;
             continue;
         }
-        terrain->NotifyWillRender(*frame.camera);
         const TerrainBuffers& buffers = BuffersOf(*terrain, model, waters);
         // Under the sea the ground is hidden by the water, seen from above it.
         const GLsizei drawn = cameraAboveWater ? buffers.aboveWaterCount : buffers.indexCount;
@@ -768,7 +808,6 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             restoreMeshState();
         }
         MeshRenderer& renderer = *item.renderer;
-        renderer.NotifyWillRender(*frame.camera);
         const Material& material = renderer.GetMaterial();
         if (item.transparent != blending) {
             blending = item.transparent;
@@ -797,7 +836,12 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             boundTexture = glTexture;
         }
         Color color = material.GetColor();
-        if (program / 2 == 2 && hasOceanBase) color = {oceanBase.r, oceanBase.g, oceanBase.b, color.a};
+        const bool waterProgram = program / 2 == 2 || program == kReflectedWaterProgram;
+        if (waterProgram && hasOceanBase) color = {oceanBase.r, oceanBase.g, oceanBase.b, color.a};
+        if (waterProgram) {
+            const Vector3 waterLight = WaterLightDirection(material, lightDirection);
+            glUniform3fv(u.lightDirection, 1, glm::value_ptr(waterLight));
+        }
         const bool terrain = material.ShaderName() == "Terrain";
         glUniform4fv(u.terrainMultiplier, 1, glm::value_ptr(terrain ? terrainMultiplier : Vector4(1)));
         glUniform4fv(u.terrainAddition, 1, glm::value_ptr(terrain ? terrainAddition : Vector4(0)));
@@ -808,7 +852,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         const Vector2 offset = material.MainTextureOffset();
         glUniform4f(u.uvTransform, scale.x, scale.y, offset.x, offset.y);
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
-        _fragments.CountToward(program / 2 == 2 ? kWaterPart : kMeshesPart);
+        _fragments.CountToward(waterProgram ? kWaterPart : kMeshesPart);
         glDrawElements(GL_TRIANGLES, item.geometry->indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.meshes;
         if (renderer.Outlined()) _outlined.push_back({&renderer, item.model});
@@ -924,7 +968,6 @@ void WorldRenderer::DrawLinesAndParticles(const Frame& frame) {
     for (Renderer* renderer : state.renderers) {
         if (renderer->RendererKind() == Renderer::Kind::Mesh || renderer->RendererKind() == Renderer::Kind::Terrain) continue;
         if (!frame.camera->SeesLayer(renderer->GetGameObject().Layer())) continue;
-        renderer->NotifyWillRender(*frame.camera);
         if (renderer->RendererKind() == Renderer::Kind::Line)
             AppendLine(frame, static_cast<const LineRenderer&>(*renderer));
         else

@@ -96,6 +96,8 @@ private:
     // The level water surfaces this camera sees drawn opaque.
     std::vector<WaterSurface> OpaqueWaters(const Frame& frame) const;
     void ForgetUnseenTerrains();
+    // Tells each renderer the camera will draw that it is about to be drawn (before any drawing).
+    void AnnounceDraws(Camera& camera);
 
     void BuildShapes();
     // What a mesh renderer draws: its mesh from data when it names one that loaded, else its shape.
@@ -111,8 +113,10 @@ private:
     bool _ready = false;
     std::array<ShapeBuffers, 6> _shapes{};
     GpuMeshes _gpuMeshes;
-    // Lit, unlit and water, each untextured then textured: mode * 2 + textured.
-    static constexpr std::size_t kMeshPrograms = 6;
+    // Lit, unlit and water, each untextured then textured: mode * 2 + textured; then the water
+    // sampling its reflection.
+    static constexpr std::size_t kMeshPrograms = 7;
+    static constexpr int kReflectedWaterProgram = 6;
     bool BuildMeshProgram(int program);  // false when it does not build (logged once)
     std::array<GlProgram, kMeshPrograms> _meshPrograms;
     std::array<bool, kMeshPrograms> _meshBuilt{};

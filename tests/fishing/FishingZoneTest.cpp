@@ -23,10 +23,12 @@ namespace {
 
 constexpr const char* ZoneUuid = "zone-test-uuid";
 
-// The shipped world's objects (its start announcement belongs to the app and stays out).
+// The shipped world's objects (its start announcement belongs to the app and stays out), and
+// the sun the sea reads.
 Json ShippedWorld() {
-    Json world = ShippedObjects({"World"});
-    world.at(0).erase("components");
+    Json world = ShippedObjects({"World", "Sun"});
+    for (Json& object : world)
+        if (object.value("name", "") == "World") object.erase("components");
     return world;
 }
 
