@@ -32,7 +32,13 @@ Routine PerformanceStartCheckController::Probe() {
         co_await Wait::Seconds(SampleInterval);
     }
     _lowPerformance = counter >= 0;
-    if (_lowPerformance) Log::Info("PerformanceStartCheckController: low frame rate at first start");
+    if (_lowPerformance) {
+        Log::Info("PerformanceStartCheckController: low frame rate at first start");
+        if (graphicsQualityModel)
+            graphicsQualityModel->SetQualityPreset(GraphicsQualityPreset::Low);
+        else
+            Log::Error("PerformanceStartCheckController: no GraphicsQualityModel, the preset stays");
+    }
     _routineId = -1;
     performanceStartCheckModel->SetPerformanceChecked(true);
 }

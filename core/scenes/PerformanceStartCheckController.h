@@ -1,10 +1,11 @@
 #pragma once
 // The first-start frame-rate probe: after a delay it takes 8 samples of the smoothed frame
 // rate, 0.2 s apart, then marks the check done (which lets the start scene go). A slow device
-// (at least 4 of the 8 samples at or below LowFPS) is reported; lowering the graphics preset
-// belongs to the graphics settings. A probe stopped by a disable runs again at the next enable.
+// (at least 4 of the 8 samples at or below LowFPS) drops the graphics preset to Low. A probe
+// stopped by a disable runs again at the next enable.
 #include "core/controllers/IController.h"
 #include "core/frameloop/CoroutineModel.h"
+#include "core/graphics/GraphicsQualityModel.h"
 #include "core/scenes/PerformanceStartCheckModel.h"
 
 namespace game {
@@ -28,6 +29,7 @@ public:
 
     Inject<PerformanceStartCheckModel> performanceStartCheckModel{this};
     Inject<CoroutineModel> coroutineModel{this};
+    Inject<GraphicsQualityModel> graphicsQualityModel{this};
 
 private:
     Routine Probe();

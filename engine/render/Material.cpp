@@ -14,6 +14,13 @@ int MainTexId() {
     static const int id = Shader::PropertyToID("_MainTex");
     return id;
 }
+// The values a shader reads beyond the colour and the main texture: the sea samples its
+// reflection and, at glossy levels, is told where the sun is.
+bool ShaderReads(const std::string& shader, int id) {
+    static const int reflection = Shader::PropertyToID("_ReflectionTex");
+    static const int lightDirection = Shader::PropertyToID("_LightDirection");
+    return shader == "Water" && (id == reflection || id == lightDirection);
+}
 }  // namespace
 
 std::shared_ptr<Texture> Material::MainTexture() const {
@@ -23,7 +30,7 @@ std::shared_ptr<Texture> Material::MainTexture() const {
 }
 
 bool Material::HasProperty(int id) const {
-    return id == ColorId() || id == MainTexId() || _properties.Has(id) || _declared.contains(id);
+    return id == ColorId() || id == MainTexId() || _properties.Has(id) || _declared.contains(id) || ShaderReads(_shader, id);
 }
 bool Material::HasProperty(const std::string& name) const { return HasProperty(Shader::PropertyToID(name)); }
 

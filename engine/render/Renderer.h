@@ -18,7 +18,10 @@ public:
     // This renderer's own material (each renderer has its own copy).
     Material& GetMaterial() { return _material; }
     const Material& GetMaterial() const { return _material; }
-    void SetMaterial(const Material& material) { _material = material; }
+    void SetMaterial(const Material& material);
+    // A renderer without a material draws nothing (it leaves the render list until it has one).
+    bool HasMaterial() const { return _hasMaterial; }
+    void ClearMaterial();
 
     // Raised just before a camera draws this renderer.
     Event<Camera&>& OnWillRenderObject() { return _onWillRender; }
@@ -50,6 +53,7 @@ private:
     std::uint64_t _enableOrder = 0;
     bool _outlined = false;
     Color _outlineColor{1, 1, 1, 1};
+    bool _hasMaterial = true;
 };
 
 }  // namespace engine

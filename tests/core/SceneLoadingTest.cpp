@@ -21,7 +21,9 @@ Json CheckScene() {
     return Json::parse(R"({ "objects": [ { "name": "Core", "components": [
         { "type": "StorageModel" },
         { "type": "ModelsSystem", "_models": [ { "field": "_storageModel", "object": { "ref": "/Core" } } ] },
-        { "type": "CoroutineModel" }, { "type": "PerformanceStartCheckModel" } ] } ] })");
+        { "type": "CoroutineModel" }, { "type": "PerformanceStartCheckModel" },
+        { "type": "WaterQualityModel" },
+        { "type": "GraphicsQualityModel", "waterQualityModel": { "ref": "/Core", "component": "WaterQualityModel" } } ] } ] })");
 }
 
 // The start scene (build index 0) with the main scene loaded over it, as after loading.
@@ -41,10 +43,13 @@ struct StartUpScene {
         unload.performanceStartCheckModel.Assign(model);
         probe.performanceStartCheckModel.Assign(model);
         probe.coroutineModel.Assign(SceneManager::FindObjectOfType<CoroutineModel>());
+        graphics = SceneManager::FindObjectOfType<GraphicsQualityModel>();
+        probe.graphicsQualityModel.Assign(graphics);
     }
     bool StartSceneLoaded() const { return SceneManager::GetSceneByBuildIndex(0) != nullptr; }
     TestEngine engine;
     PerformanceStartCheckModel* model = nullptr;
+    GraphicsQualityModel* graphics = nullptr;
     UnloadStartSceneController unload;
     PerformanceStartCheckController probe;
 };
@@ -80,9 +85,14 @@ TEST(SceneLoading, ProbeJudgesTheFrameRateThenMarksTheCheckDoneAndSavesIt) {
     struct Case {
         float frame;
         bool low;
+        GraphicsQualityPreset preset;
     };
-    for (const Case& c : {Case{1.0f / 60.0f, false}, Case{0.05f, true}}) {  // 60 and 20 frames per second
+    // 60 and 20 frames per second: a slow device drops to Low, a fresh install keeps Mid.
+    for (const Case& c : {Case{1.0f / 60.0f, false, GraphicsQualityPreset::Mid},
+                          Case{0.05f, true, GraphicsQualityPreset::Low}}) {
         StartUpScene scene;
+        int presetEvents = 0;
+        scene.graphics->OnQualityPresetChanged.Subscribe([&] { ++presetEvents; });
         scene.unload.Enable();
         scene.probe.Enable();
         // The delay plus eight samples 0.2 s apart: 2.6 s.
@@ -91,6 +101,8 @@ TEST(SceneLoading, ProbeJudgesTheFrameRateThenMarksTheCheckDoneAndSavesIt) {
         EXPECT_TRUE(scene.engine.StepUntil([&] { return !scene.StartSceneLoaded(); }, 200, c.frame)) << c.frame;
         EXPECT_TRUE(scene.model->PerformanceChecked()) << c.frame;
         EXPECT_EQ(scene.probe.LowPerformance(), c.low) << c.frame;
+        EXPECT_EQ(scene.graphics->QualityPreset(), c.preset) << c.frame;
+        EXPECT_EQ(presetEvents, c.low ? 1 : 0) << c.frame;
         ModelsSystem::Instance()->Get<StorageModel>()->SaveChanged();
         scene.engine.WaitForSaves();
         std::ifstream file(scene.engine.DataDir() / PerformanceStartCheckModel::Data().UUID());
