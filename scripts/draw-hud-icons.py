@@ -2,7 +2,7 @@
 # Draws the on-screen controls in one style into data/sprites/Fishing.png and its sheet
 # Fishing.json: the round badge every button sits on, the cast, exit and pull glyphs, the
 # joystick's ring and knob, the booster's highlight ring, the small count dot and the journal
-# and quests buttons' glyphs.
+# and quests buttons' glyphs, the settings cog and the frame-rate line's battery and infinity.
 # One palette and one outline weight for all of them, so the controls read as one set.
 # The output is byte-for-byte the same on every run.
 #
@@ -244,6 +244,44 @@ def draw_quests(cr):
         cr.stroke()
 
 
+def draw_settings(cr):
+    # The settings: a cog on the badge, eight teeth round a hub with a hole.
+    badge(cr, 128)
+    teeth = 8
+    cr.new_path()
+    for i in range(teeth * 2):
+        a0 = (i - 0.5) * math.pi / teeth
+        a1 = (i + 0.5) * math.pi / teeth
+        r = 36 if i % 2 == 0 else 27
+        cr.arc(64, 64, r, a0, a1)
+    cr.close_path()
+    inked(cr, GLYPH)
+    cr.arc(64, 64, 11, 0, 2 * math.pi)
+    inked(cr, SEA, width=1.5)
+
+
+def draw_battery(cr):
+    # Saving the battery: a battery lying on its side, two bars of three lit.
+    cr.rectangle(8, 18, 44, 28)
+    inked(cr, GLYPH)
+    cr.rectangle(52, 26, 5, 12)
+    inked(cr, GLYPH, width=1.5)
+    for i in range(3):
+        cr.rectangle(13 + i * 13, 23, 10, 18)
+        cr.set_source_rgb(*(ACCENT if i < 2 else DIM))
+        cr.fill()
+
+
+def draw_infinity(cr):
+    # No frame-rate cap: the infinity sign.
+    points = []
+    for i in range(65):
+        t = i / 64 * 2 * math.pi
+        d = 1 + math.sin(t) ** 2
+        points.append((32 + 22 * math.cos(t) / d, 32 + 22 * math.sin(t) * math.cos(t) / d))
+    inked_line(cr, points, GLYPH, 6)
+
+
 def draw_dot(cr):
     # The small round badge a count sits on.
     badge(cr, 64, face=INK, lit=SEA, alpha=1)
@@ -262,6 +300,9 @@ SPRITES = [
     ("joystick_ring", 256, draw_joystick_ring),
     ("journal", 128, draw_journal),
     ("quests", 128, draw_quests),
+    ("settings", 128, draw_settings),
+    ("battery", 64, draw_battery),
+    ("infinity", 64, draw_infinity),
 ]
 
 

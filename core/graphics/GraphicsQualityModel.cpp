@@ -1,5 +1,6 @@
 #include "core/graphics/GraphicsQualityModel.h"
 
+#include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -13,6 +14,10 @@ void GraphicsQualityModel::SetQualityPresetQuietly(GraphicsQualityPreset preset)
 void GraphicsQualityModel::SetQualityPreset(GraphicsQualityPreset preset) {
     SetQualityPresetQuietly(preset);
     OnQualityPresetChanged.Invoke();
+}
+
+void GraphicsQualityModel::OnInited() {
+    if (ScreenModel* screen = screenModel.Get(); screen && !screen->Inited()) screen->Init(Screen::Width(), Screen::Height());
 }
 
 REGISTER_COMPONENT(GraphicsQualityModel)

@@ -5,7 +5,9 @@
 // Scene data: { "type": "GraphicsQualityModel", "_data": {"_uuid": "..."},
 //               "waterQualityModel": {"ref": "/Systems", "component": "WaterQualityModel"} }
 #include "core/frameloop/InitableModel.h"
+#include "core/graphics/FrameRateModel.h"
 #include "core/graphics/GraphicsQualityPreset.h"
+#include "core/graphics/ScreenModel.h"
 #include "core/graphics/WaterQualityModel.h"
 
 namespace game {
@@ -32,14 +34,21 @@ public:
 
     WaterQualityModel* GetWaterQualityModel() const { return waterQualityModel.Get(); }
     void SetWaterQualityModel(WaterQualityModel* model) { waterQualityModel.Reset(model); }
+    ScreenModel* GetScreenModel() const { return screenModel.Get(); }
+    FrameRateModel* GetFrameRateModel() const { return frameRateModel.Get(); }
+
+    // Measures the screen once, for the presets' resolutions.
+    void OnInited() override;
 
     Event<> OnQualityPresetChanged;
 
-    FIELDS(GraphicsQualityModel, _data, waterQualityModel)
+    FIELDS(GraphicsQualityModel, _data, waterQualityModel, screenModel, frameRateModel)
 
 private:
     Data _data;
     Handle<WaterQualityModel> waterQualityModel;
+    Handle<ScreenModel> screenModel;
+    Handle<FrameRateModel> frameRateModel;
 };
 
 }  // namespace game

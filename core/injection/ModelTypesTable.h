@@ -73,6 +73,7 @@
     X(InventoryViewModel, _inventoryViewModel, Both) \
     X(InventoryButtonViewModel, _inventoryButtonViewModel, Both) \
     X(GraphicsQualityModel, _graphicsQualityModel, Both) \
+    X(FrameRateModel, _frameRateModel, Both) \
     X(TasksPoolModel, _tasksPoolModel, Both) \
     X(TaskTiersProgressProvider, _taskTiersProgressProvider, Both) \
     X(CoinsModel, _coinsModel, Both) \

@@ -22,6 +22,7 @@ void PerformanceStartCheckController::Disable() {
 }
 
 Routine PerformanceStartCheckController::Probe() {
+    _samplesTaken = 0;
     co_await Wait::Seconds(performanceStartCheckModel->StartDelay());
     int counter = 0;
     for (int i = 0; i < SampleCount; ++i) {
@@ -29,6 +30,8 @@ Routine PerformanceStartCheckController::Probe() {
         const float rate = smooth > 0 ? 1.0f / smooth : 1e6f;
         const int fps = std::isfinite(rate) ? static_cast<int>(std::fmin(rate, 1e6f)) : 1'000'000;
         counter += fps <= performanceStartCheckModel->LowFPS() ? 1 : -1;
+        _lastSample = fps;
+        ++_samplesTaken;
         co_await Wait::Seconds(SampleInterval);
     }
     _lowPerformance = counter >= 0;

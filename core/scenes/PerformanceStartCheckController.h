@@ -26,6 +26,9 @@ public:
 
     // The last probe's verdict: true when the device counted as slow.
     bool LowPerformance() const { return _lowPerformance; }
+    // Samples the running probe has taken, and the last one's frames per second.
+    int SamplesTaken() const { return _samplesTaken; }
+    int LastSample() const { return _lastSample; }
 
     Inject<PerformanceStartCheckModel> performanceStartCheckModel{this};
     Inject<CoroutineModel> coroutineModel{this};
@@ -35,6 +38,8 @@ private:
     Routine Probe();
     int _routineId = -1;
     bool _lowPerformance = false;
+    int _samplesTaken = 0;
+    int _lastSample = 0;
 };
 
 }  // namespace game

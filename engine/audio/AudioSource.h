@@ -26,6 +26,9 @@ public:
     // 0 heard everywhere alike, 1 fully placed in the world.
     float SpatialBlend() const { return _spatialBlend; }
     void SetSpatialBlend(float blend) { _spatialBlend = blend; }
+    // Where a placed sound has faded to nothing, in world units.
+    float MaxDistance() const { return _maxDistance; }
+    void SetMaxDistance(float distance) { _maxDistance = distance; }
 
     // Starts the clip from the beginning, replacing what this source played.
     void Play();

@@ -19,6 +19,10 @@ public:
     // 0: no vertical sync (the target frame rate paces the loop); 1..4: every n-th refresh.
     static int VSyncCount();
     static void SetVSyncCount(int count);
+    // The share of the screen's pixels the world is drawn at, then stretched to fill it
+    // (0.1..1; the canvas always draws at full size).
+    static float RenderScale();
+    static void SetRenderScale(float scale);
     // Frames per second the window aims at; -1 (the default) means 60.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

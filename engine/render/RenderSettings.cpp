@@ -1,6 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/render/QualitySettings.h"
@@ -58,6 +59,10 @@ float QualitySettings::ShadowDistance() { return Quality().shadowDistance; }
 void QualitySettings::SetShadowDistance(float distance) { Quality().shadowDistance = std::max(0.0f, distance); }
 int QualitySettings::VSyncCount() { return Quality().vSyncCount; }
 void QualitySettings::SetVSyncCount(int count) { Quality().vSyncCount = std::clamp(count, 0, 4); }
+float QualitySettings::RenderScale() { return Quality().renderScale; }
+void QualitySettings::SetRenderScale(float scale) {
+    Quality().renderScale = std::isfinite(scale) ? std::clamp(scale, 0.1f, 1.0f) : 1.0f;
+}
 int QualitySettings::TargetFrameRate() { return Quality().targetFrameRate; }
 void QualitySettings::SetTargetFrameRate(int framesPerSecond) {
     Quality().targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond;

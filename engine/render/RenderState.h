@@ -46,6 +46,7 @@ struct QualityState {
     float shadowDistance = 150;
     int vSyncCount = 1;
     int targetFrameRate = -1;
+    float renderScale = 1;
 };
 
 // Everything about drawing that the engine keeps, headless or not; the window

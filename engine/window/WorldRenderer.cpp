@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/app/Log.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -391,6 +392,11 @@ WorldRenderer::~WorldRenderer() {
     }
     glDeleteVertexArrays(1, &_coloredVao);
     glDeleteBuffers(1, &_coloredVbo);
+    if (_scaled.framebuffer) {
+        glDeleteFramebuffers(1, &_scaled.framebuffer);
+        glDeleteRenderbuffers(1, &_scaled.color);
+        glDeleteRenderbuffers(1, &_scaled.depth);
+    }
 }
 
 void WorldRenderer::BuildShapes() {
@@ -499,8 +505,18 @@ void WorldRenderer::DrawFrame(int drawableWidth, int drawableHeight, float time)
     if (!_ready) return;
     ++_frameNumber;
     if (_frameNumber % 60 == 0) ForgetUnseenTerrains();
-    _screenWidth = std::max(1, drawableWidth);
-    _screenHeight = std::max(1, drawableHeight);
+    const int fullWidth = std::max(1, drawableWidth);
+    const int fullHeight = std::max(1, drawableHeight);
+    _screenWidth = fullWidth;
+    _screenHeight = fullHeight;
+    _screenFramebuffer = 0;
+    const float scale = QualitySettings::RenderScale();
+    if (scale < 0.999f) {
+        _screenWidth = std::max(1, static_cast<int>(static_cast<float>(fullWidth) * scale));
+        _screenHeight = std::max(1, static_cast<int>(static_cast<float>(fullHeight) * scale));
+        UseScaledScreen(_screenWidth, _screenHeight);
+        _screenFramebuffer = _scaled.framebuffer;
+    }
     _time = time;
     _stats = {};
     const std::vector<Camera*> cameras = Camera::AllCameras();
@@ -514,13 +530,44 @@ void WorldRenderer::DrawFrame(int drawableWidth, int drawableHeight, float time)
             drewScreen = true;
         }
     if (!drewScreen) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
         glViewport(0, 0, _screenWidth, _screenHeight);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    if (_screenFramebuffer) {
+        // The smaller picture stretched over the window; the canvas then draws at full size.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _screenFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, _screenWidth, _screenHeight, 0, 0, fullWidth, fullHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _screenWidth = fullWidth;
+        _screenHeight = fullHeight;
+        _screenFramebuffer = 0;
+        glViewport(0, 0, fullWidth, fullHeight);
+    }
     if (_fragments.Enabled()) _stats.fragments = _fragments.Collect();
     _textures.Collect();
+}
+
+void WorldRenderer::UseScaledScreen(int width, int height) {
+    if (_scaled.framebuffer && _scaled.width == width && _scaled.height == height) return;
+    if (!_scaled.framebuffer) {
+        glGenFramebuffers(1, &_scaled.framebuffer);
+        glGenRenderbuffers(1, &_scaled.color);
+        glGenRenderbuffers(1, &_scaled.depth);
+    }
+    _scaled.width = width;
+    _scaled.height = height;
+    glBindRenderbuffer(GL_RENDERBUFFER, _scaled.color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, _scaled.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _scaled.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _scaled.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _scaled.depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void WorldRenderer::DrawCamera(Camera& camera) {
@@ -541,7 +588,7 @@ void WorldRenderer::DrawCamera(Camera& camera) {
         targetWidth = target.width;
         targetHeight = target.height;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     }
     const Rect viewport = camera.ViewportRect();
     const int x = static_cast<int>(std::lround(viewport.x * static_cast<float>(targetWidth)));

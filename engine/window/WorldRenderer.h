@@ -130,6 +130,15 @@ private:
     std::vector<OutlinedMesh> _outlined;  // this camera's outlined meshes, drawn after the rest
     int _screenWidth = 1;
     int _screenHeight = 1;
+    // Below full render scale the screen's cameras draw into this smaller picture, stretched
+    // onto the window at the end of the frame.
+    struct ScaledScreen {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    void UseScaledScreen(int width, int height);
+    ScaledScreen _scaled;
+    GLuint _screenFramebuffer = 0;
     float _time = 0;
     Stats _stats;
     unsigned _layers = kAllLayers;

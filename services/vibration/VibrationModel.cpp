@@ -6,10 +6,11 @@ namespace game {
 
 void VibrationModel::SetIsVibtationOn(bool value) {
     Init();
-    if (_data.isVibtationOn == value) return;
+    const bool changed = _data.isVibtationOn != value;
+    // Every write marks the record, the same value too: the settings window writes back what it shows.
     _data.isVibtationOn = value;
     _data.ChangeData();
-    OnVibrationChanged.Invoke();
+    if (changed) OnVibrationChanged.Invoke();
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ public:
         Init();
         return _data.isVibtationOn;
     }
+    // Stores and marks the record changed on every call; OnVibrationChanged only on a change.
     void SetIsVibtationOn(bool value);
 
     Event<> OnVibrationChanged;

@@ -204,6 +204,7 @@ std::vector<Moment> Moments() {
                                  {ViewConfigID::FishJournalButtonConfig, nullptr},
                                  {ViewConfigID::HealthBar, nullptr},
                                  {ViewConfigID::QuestsButtonConfig, nullptr},
+                                 {ViewConfigID::SettingsButtonConfig, nullptr},
                                  {ViewConfigID::MessagesConfig, nullptr},
                                  {ViewConfigID::ResourceMessages, nullptr}};
         if (dot) views.push_back({ViewConfigID::Dot, nullptr});
@@ -297,6 +298,7 @@ std::vector<Moment> Moments() {
           {ViewConfigID::TaskMessageConfig, nullptr}}},
         {"the tutorial's overlay", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::TutorialDarkConfig, nullptr}})},
         {"the quests window", {{ViewConfigID::QuestsConfig, FullestQuestsWindow()}}},
+        {"the settings window", {{ViewConfigID::SettingsConfig, nullptr}}},
     };
 }
 
