@@ -54,6 +54,14 @@ uniform sampler2D uTexture;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// Panels, bars and backgrounds without a sprite: their colour alone, sampling nothing.
+const char* kFlatFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 constexpr float kPi = 3.14159265358979f;
 
 Vector4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
@@ -92,7 +100,7 @@ Vector2 EdgePoint(Vector2 centre, float angle) {
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(GpuTextures& textures) : _textures(textures) {
-    if (!_program.Build("canvas", kVertex, kFragment)) return;
+    if (!_program.Build("canvas", kVertex, kFragment) || !_flatProgram.Build("canvas-flat", kVertex, kFlatFragment)) return;
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
     glBindVertexArray(_vao);
@@ -143,6 +151,9 @@ void CanvasRenderer::BakeShippedTexts() {
     }
     _atlas.Bake(std::vector<char32_t>(codepoints.begin(), codepoints.end()));
     Log::Info("Glyph atlas: " + std::to_string(_atlas.GlyphCount()) + " glyphs baked");
+    // Every text the game ships is baked: the font files are read again only for a character
+    // none of them has.
+    _atlas.ReleaseFonts();
 }
 
 CanvasRenderer::Batch& CanvasRenderer::BatchFor(const UiDrawItem& item, GLuint texture) {
@@ -407,6 +418,8 @@ void CanvasRenderer::Draw(int drawableWidth, int drawableHeight) {
         else if (const auto* label = graphic->As<Text>())
             AddText(item, *label);
     }
+    // A character first seen this frame may have read the font files again.
+    _atlas.ReleaseFonts();
     if (_vertices.empty()) return;
     // The atlas may have grown while the texts were laid out.
     _atlas.Texture();
@@ -418,9 +431,12 @@ void CanvasRenderer::Draw(int drawableWidth, int drawableHeight) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _flatProgram.Use();
+    glUniform2f(_flatProgram.Uniform("uScreen"), static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
     _program.Use();
     glUniform2f(_program.Uniform("uScreen"), static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
     glUniform1i(_program.Uniform("uTexture"), 0);
+    bool flat = false;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
@@ -445,7 +461,13 @@ void CanvasRenderer::Draw(int drawableWidth, int drawableHeight) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        // On a software renderer a texture fetch is a large part of a fragment's cost.
+        const bool untextured = batch.texture == _textures.White();
+        if (untextured != flat) {
+            (untextured ? _flatProgram : _program).Use();
+            flat = untextured;
+        }
+        if (!untextured) glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
         ++_drawCalls;
     }

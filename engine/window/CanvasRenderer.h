@@ -65,6 +65,7 @@ private:
     GpuTextures& _textures;
     GlyphAtlas _atlas;
     GlProgram _program;
+    GlProgram _flatProgram;
     GLuint _vao = 0, _vbo = 0;
     std::size_t _capacity = 0;
     std::vector<Vertex> _vertices;

@@ -17,9 +17,10 @@
 namespace engine {
 
 struct GlyphAtlas::Font {
-    std::string name;
-    std::vector<unsigned char> data;
+    std::filesystem::path path;
+    std::vector<unsigned char> data;  // empty while released
     stbtt_fontinfo info{};
+    bool broken = false;  // the file stopped checking out when read again
 };
 
 struct GlyphAtlas::PackState {
@@ -91,14 +92,37 @@ bool ReadWhole(const std::filesystem::path& path, std::vector<unsigned char>& da
 
 std::unique_ptr<GlyphAtlas::Font> GlyphAtlas::ReadFont(const std::filesystem::path& path) {
     auto font = std::make_unique<Font>();
-    font->name = path.filename().string();
-    std::string why;
-    if (!ReadWhole(path, font->data) || !FontChecksOut(font->data, why) ||
-        !stbtt_InitFont(&font->info, font->data.data(), stbtt_GetFontOffsetForIndex(font->data.data(), 0))) {
-        Log::Warning("Font " + path.string() + " cannot be read" + (why.empty() ? "" : ": " + why));
-        return nullptr;
-    }
+    font->path = path;
+    if (!Hold(*font)) return nullptr;
     return font;
+}
+
+bool GlyphAtlas::Hold(Font& font) {
+    if (!font.data.empty()) return true;
+    if (font.broken) return false;
+    std::string why;
+    if (!ReadWhole(font.path, font.data) || !FontChecksOut(font.data, why) ||
+        !stbtt_InitFont(&font.info, font.data.data(), stbtt_GetFontOffsetForIndex(font.data.data(), 0))) {
+        Log::Warning("Font " + font.path.string() + " cannot be read" + (why.empty() ? "" : ": " + why));
+        std::vector<unsigned char>().swap(font.data);
+        font.info = {};
+        font.broken = true;
+        return false;
+    }
+    return true;
+}
+
+void GlyphAtlas::ReleaseFonts() {
+    for (const auto& font : _fonts) {
+        std::vector<unsigned char>().swap(font->data);
+        font->info = {};
+    }
+}
+
+std::size_t GlyphAtlas::HeldFontBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& font : _fonts) bytes += font->data.capacity();
+    return bytes;
 }
 
 bool GlyphAtlas::Load(const std::filesystem::path& dataRoot) {
@@ -143,12 +167,27 @@ void GlyphAtlas::LoadFallback() const {
     if (auto font = ReadFont(path)) _fonts.push_back(std::move(font));
 }
 
-const GlyphAtlas::Font* GlyphAtlas::FontFor(char32_t codepoint) const {
-    for (const auto& font : _fonts)
-        if (stbtt_FindGlyphIndex(&font->info, static_cast<int>(codepoint)) != 0) return font.get();
-    if (_fallbackPath.empty()) return nullptr;
-    LoadFallback();
-    return FontFor(codepoint);
+const GlyphAtlas::Metric& GlyphAtlas::MetricOf(char32_t codepoint) const {
+    if (auto it = _metrics.find(codepoint); it != _metrics.end()) return it->second;
+    Metric metric;
+    for (bool fallbackTried = false;;) {
+        for (std::size_t i = 0; i < _fonts.size() && metric.font < 0; ++i)
+            if (Hold(*_fonts[i]) && stbtt_FindGlyphIndex(&_fonts[i]->info, static_cast<int>(codepoint)) != 0)
+                metric.font = static_cast<int>(i);
+        if (metric.font >= 0 || fallbackTried || _fallbackPath.empty()) break;
+        LoadFallback();
+        fallbackTried = true;
+    }
+    // A code point no font has advances as the main font's missing-glyph box.
+    Font* font = metric.font >= 0 ? _fonts[static_cast<std::size_t>(metric.font)].get() : _fonts.empty() ? nullptr : _fonts.front().get();
+    if (font && Hold(*font)) {
+        int advance = 0, bearing = 0;
+        stbtt_GetCodepointHMetrics(&font->info, static_cast<int>(codepoint), &advance, &bearing);
+        metric.advance = static_cast<float>(advance) * stbtt_ScaleForPixelHeight(&font->info, 1.0f);
+    } else {
+        metric.advance = 0.55f;
+    }
+    return _metrics.emplace(codepoint, metric).first->second;
 }
 
 void GlyphAtlas::Bake(const std::vector<char32_t>& codepoints) {
@@ -159,10 +198,12 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint) {
     if (auto it = _glyphs.find(codepoint); it != _glyphs.end()) return it->second;
     Glyph& glyph = _glyphs[codepoint];
     if (!_pack->begun || codepoint == U' ' || codepoint == U'\n' || codepoint == U'\t') return glyph;
-    const Font* font = FontFor(codepoint);
-    if (!font) return glyph;
+    const int fontIndex = MetricOf(codepoint).font;
+    if (fontIndex < 0) return glyph;
+    Font& font = *_fonts[static_cast<std::size_t>(fontIndex)];
+    if (!Hold(font)) return glyph;
     stbtt_packedchar packed{};
-    if (!stbtt_PackFontRange(&_pack->context, font->data.data(), 0, kBakeSize, static_cast<int>(codepoint), 1, &packed)) {
+    if (!stbtt_PackFontRange(&_pack->context, font.data.data(), 0, kBakeSize, static_cast<int>(codepoint), 1, &packed)) {
         if (!_fullLogged) Log::Warning("The glyph atlas is full; some characters are not drawn");
         _fullLogged = true;
         return glyph;
@@ -180,14 +221,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint) {
     return glyph;
 }
 
-float GlyphAtlas::Advance(char32_t codepoint, float fontSize) const {
-    const Font* font = FontFor(codepoint);
-    if (!font) font = _fonts.empty() ? nullptr : _fonts.front().get();
-    if (!font) return fontSize * 0.55f;
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&font->info, static_cast<int>(codepoint), &advance, &bearing);
-    return static_cast<float>(advance) * stbtt_ScaleForPixelHeight(&font->info, fontSize);
-}
+float GlyphAtlas::Advance(char32_t codepoint, float fontSize) const { return MetricOf(codepoint).advance * fontSize; }
 
 void GlyphAtlas::Region::Add(int ax0, int ay0, int ax1, int ay1) {
     if (Empty()) {

@@ -38,6 +38,10 @@ public:
     // offset) never reads outside them; why not, otherwise.
     static bool FontChecksOut(const std::vector<unsigned char>& data, std::string& why);
     bool Loaded() const { return !_fonts.empty(); }
+    // Lets go of the font files' bytes: what was baked stays, with every advance measured so
+    // far. A code point seen for the first time reads the files again, until the next release.
+    void ReleaseFonts();
+    std::size_t HeldFontBytes() const;
     // Bakes these code points now.
     void Bake(const std::vector<char32_t>& codepoints);
     const Glyph& Get(char32_t codepoint);
@@ -63,14 +67,22 @@ public:
 private:
     struct Font;
     static std::unique_ptr<Font> ReadFont(const std::filesystem::path& path);
-    // The font for a code point, reading the fallback font on the first miss.
-    const Font* FontFor(char32_t codepoint) const;
+    // Reads a released font's file again; false (logged once) when it no longer checks out.
+    static bool Hold(Font& font);
+    // Which font draws a code point (-1: none) and its advance per pixel of font size, found
+    // once: the fallback font is read on the first miss.
+    struct Metric {
+        int font = -1;
+        float advance = 0;
+    };
+    const Metric& MetricOf(char32_t codepoint) const;
     void LoadFallback() const;
     static constexpr int kSize = 2048;
     static constexpr float kBakeSize = 48;
 
     mutable std::vector<std::unique_ptr<Font>> _fonts;
     mutable std::filesystem::path _fallbackPath;  // the Hangul font, until first needed
+    mutable std::unordered_map<char32_t, Metric> _metrics;
     // Every mipmap level kept here too: a new glyph recomputes and uploads only its own
     // region of each, where generating the mipmaps on the GPU would redo the whole texture.
     struct Region {

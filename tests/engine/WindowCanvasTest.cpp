@@ -9,6 +9,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/window/CanvasRenderer.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/Screenshot.h"
 #include "tests/engine/WindowTestImage.h"
@@ -122,6 +123,19 @@ TEST_F(WindowCanvas, TextDrawsItsColoursAndSpriteIcons) {
     EXPECT_GT(icon, 300);
     EXPECT_GE(iconStart, textEnd - 2);
     for (int y = 0; y < 180; ++y) EXPECT_TRUE(Near(image.At(5, static_cast<float>(y)), kBlack));  // nothing outside
+}
+
+// The renderer keeps no font file in memory once the shipped texts are baked, nor after a frame
+// that met a character none of them has: that one is still drawn.
+TEST_F(WindowCanvas, FontFilesAreLetGoAndACharacterSeenLaterStillDraws) {
+    EXPECT_EQ(window.Canvas().Atlas().HeldFontBytes(), 0u);
+    const TestImage image = Draw(CanvasOf(Element(
+        "Label", 10, 60, 300, 60, R"([{"type": "Text", "_text": "<color=#FF0000>\u2318\u2318</color>", "_fontSize": 48, "_alignment": 3}])")).c_str());
+    int red = 0;
+    for (int x = 10; x < 310; ++x)
+        for (int y = 60; y < 120; ++y) red += Near(image.At(static_cast<float>(x), static_cast<float>(y)), kRed, 40);
+    EXPECT_GT(red, 150);
+    EXPECT_EQ(window.Canvas().Atlas().HeldFontBytes(), 0u);
 }
 
 TEST_F(WindowCanvas, AnImageShowsItsOwnSpriteFromARowOfASheet) {

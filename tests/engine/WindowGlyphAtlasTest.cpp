@@ -94,3 +94,36 @@ TEST(WindowGlyphAtlas, PaintsALineOfTextFromTheBakedGlyphs) {
     // Twice the size: about twice as wide.
     EXPECT_NEAR(atlas.PaintLine("Rocks", 80).width, 2 * atlas.PaintLine("Rocks", 40).width, 6);
 }
+
+// Once the shipped texts are baked the font files' bytes go; what was baked keeps its glyphs and
+// advances, and a character never seen before (Korean included) reads the files again to bake.
+TEST(WindowGlyphAtlas, ReleasedFontsKeepTheirGlyphsAndAreReadAgainForANewCharacter) {
+    GlyphAtlas atlas;
+    ASSERT_TRUE(atlas.Load(FG_DATA_DIR));
+    atlas.Bake({U'A', U'W', U'한'});
+    const float advanceW = atlas.Advance(U'W', 32), advanceHan = atlas.Advance(U'한', 32);
+    const GlyphAtlas::Glyph bakedW = atlas.Get(U'W');
+    ASSERT_GT(atlas.HeldFontBytes(), 1'000'000u) << "the Latin and the Hangul font";
+
+    atlas.ReleaseFonts();
+    EXPECT_EQ(atlas.HeldFontBytes(), 0u);
+    EXPECT_EQ(atlas.Advance(U'W', 32), advanceW);
+    EXPECT_EQ(atlas.Advance(U'한', 32), advanceHan);
+    EXPECT_EQ(atlas.Get(U'W').u0, bakedW.u0);
+    EXPECT_EQ(atlas.HeldFontBytes(), 0u) << "what was baked needs no font";
+
+    for (char32_t codepoint : {U'Ж', U'글'}) {
+        SCOPED_TRACE(static_cast<std::uint32_t>(codepoint));
+        atlas.ReleaseFonts();
+        const GlyphAtlas::Glyph& glyph = atlas.Get(codepoint);
+        EXPECT_TRUE(glyph.visible);
+        EXPECT_GT(atlas.Advance(codepoint, 32), 10);
+        EXPECT_GT(atlas.HeldFontBytes(), 0u);
+    }
+    // A code point no font has is looked up once, not on every frame that draws it.
+    atlas.Get(U'\U0001F9FF');
+    atlas.ReleaseFonts();
+    EXPECT_FALSE(atlas.Get(U'\U0001F9FF').visible);
+    EXPECT_GT(atlas.Advance(U'\U0001F9FF', 32), 0);
+    EXPECT_EQ(atlas.HeldFontBytes(), 0u);
+}
