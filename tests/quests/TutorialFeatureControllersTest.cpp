@@ -116,9 +116,9 @@ TEST(TutorialFeatureControllers, ATutorialFishThatNamesNoFishFailsTheSceneLoadNa
         for (auto& object : scene["objects"]) DropUnknownComponents(object);
         bool edited = false;
         for (auto& object : scene["objects"])
-            if (object["name"] == "Core")
+            if (object["name"] == "World")
                 for (auto& child : object["children"])
-                    if (child.value("name", "") == "Tutorial")
+                    if (child.value("name", "") == "TutorialMarkers")
                         for (auto& component : child["components"])
                             if (component["type"] == "TutorialGameObjectsModel") {
                                 if (std::string(c.says) == "tutorialFishWeight") component["tutorialFishWeight"] = 0;

@@ -21,7 +21,6 @@ public:
 
     Inject<GivingFishModel> givingFishModel{this};
     Inject<ItemDbModel> itemDbModel{this};
-    Inject<TutorialGameObjectsModel> tutorialGameObjectsModel{this};
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // While switched on the zone-unlock board carries its marker.
 #include "core/controllers/IController.h"
+#include "core/injection/FindModel.h"
 #include "quests/tutorial/TutorialGameObjectsModel.h"
 
 namespace game {
@@ -13,14 +14,19 @@ public:
 class ActivateUnlockLocationTokenController : public IController, public IActivateUnlockLocationTokenController {
 public:
     void Enable() override {
-        if (tutorialGameObjectsModel) tutorialGameObjectsModel->SetLinkActive(tutorialGameObjectsModel->UnlockBoardToken(), true);
+        if (TutorialGameObjectsModel* objects = Objects()) objects->SetLinkActive(objects->UnlockBoardToken(), true);
     }
     void Start() override {}
     void Disable() override {
-        if (tutorialGameObjectsModel) tutorialGameObjectsModel->SetLinkActive(tutorialGameObjectsModel->UnlockBoardToken(), false);
+        if (TutorialGameObjectsModel* objects = Objects()) objects->SetLinkActive(objects->UnlockBoardToken(), false);
     }
 
-    Inject<TutorialGameObjectsModel> tutorialGameObjectsModel{this};
+    // The tutorial's world objects live in the world, found there rather than injected, so a
+    // scene of the core alone still loads.
+    TutorialGameObjectsModel* Objects() { return FindModel(_objects); }
+
+private:
+    Handle<TutorialGameObjectsModel> _objects;
 };
 
 }  // namespace game
