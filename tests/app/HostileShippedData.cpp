@@ -95,6 +95,9 @@ const std::vector<HostileShippedFile>& HostileShippedFiles() {
              for (auto& slot : d["_templates"]) slot = "player/FP_Rod";
          }),
          {"PlayerWeapons.json", "/_templates/1", "FPTool"}},
+        {"a tutorial fish named by a text id the fish data does not use", "scenes/GameScene.json",
+         EditJson([](engine::Json& d) { SceneComponent(d, "TutorialGameObjectsModel")["tutorialFishId"] = "fish0_dovra"; }),
+         {"GameScene.json", "tutorialFishId"}},
     };
     return files;
 }
