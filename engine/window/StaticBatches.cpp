@@ -94,6 +94,7 @@ void StaticBatches::Gather(const std::vector<Renderer*>& renderers, std::uint64_
         }
         Entry next;
         next.mesh = renderer->HasMesh() ? renderer->Mesh() : nullptr;
+        next.meshId = next.mesh ? next.mesh->id : 0;
         next.shape = renderer->Shape();
         next.model = model;
         const bool tinted = material.ShaderName() == "Terrain";
@@ -109,7 +110,7 @@ void StaticBatches::Gather(const std::vector<Renderer*>& renderers, std::uint64_
 
         auto [it, added] = _entries.try_emplace(renderer, next);
         Entry& entry = it->second;
-        const bool same = !added && entry.mesh == next.mesh && entry.shape == next.shape && entry.model == next.model &&
+        const bool same = !added && entry.mesh == next.mesh && entry.meshId == next.meshId && entry.shape == next.shape && entry.model == next.model &&
                           entry.color == next.color && !(entry.key < next.key) && !(next.key < entry.key) &&
                           entry.order == next.order;
         if (added) {

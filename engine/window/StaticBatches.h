@@ -71,6 +71,7 @@ private:
     };
     struct Entry {
         const MeshData* mesh = nullptr;  // else the shape
+        std::uint64_t meshId = 0;        // a mesh read again may come back at the same address
         PrimitiveShape shape = PrimitiveShape::Box;
         Matrix4 model{1};
         Vector4 color{1};
