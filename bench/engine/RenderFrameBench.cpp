@@ -150,6 +150,7 @@ void BM_RenderMainScene(benchmark::State& state) {
     state.counters["meshes"] = stats.meshes;
     state.counters["culled"] = stats.culled;
     state.counters["batched"] = stats.batched;
+    state.counters["mesh_triangles"] = stats.meshTriangles;
     state.counters["terrain_triangles"] = stats.terrainTriangles;
     engine.Shutdown();
 }

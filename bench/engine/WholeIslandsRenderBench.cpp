@@ -86,6 +86,7 @@ void BM_RenderWholeIslands(benchmark::State& state) {
         state.counters["meshes"] = stats.meshes;
         state.counters["culled"] = stats.culled;
         state.counters["batched"] = stats.batched;
+        state.counters["mesh_triangles"] = stats.meshTriangles;
         engine.Shutdown();
     }
     std::error_code ignored;

@@ -33,7 +33,9 @@ int MeshModeOf(const std::string& shader);
 class StaticBatches {
 public:
     static constexpr int kSteadyFrames = 8;  // unchanged this many frames before joining
-    static constexpr float kCellSize = 16;   // metres: a square of the ground per buffer
+    // Metres: a square of the ground per buffer. Smaller squares cull closer (a software renderer
+    // pays per vertex too); at 8 the spawn sends 3 % more triangles than one by one in half the calls.
+    static constexpr float kCellSize = 8;
 
     struct Cell {
         GLuint vao = 0, vbo = 0, ibo = 0;

@@ -778,6 +778,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             glUniform4fv(u.color, 1, glm::value_ptr(cell.color));
             _fragments.CountToward(kMeshesPart);
             glDrawElements(GL_TRIANGLES, cell.indexCount, GL_UNSIGNED_INT, nullptr);
+            _stats.meshTriangles += cell.indexCount / 3;
             ++_stats.meshes;
             _stats.batched += cell.members;
         }
@@ -830,6 +831,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
         _fragments.CountToward(program / 2 == 2 ? kWaterPart : kMeshesPart);
         glDrawElements(GL_TRIANGLES, item.geometry->indexCount, GL_UNSIGNED_INT, nullptr);
+        _stats.meshTriangles += item.geometry->indexCount / 3;
         ++_stats.meshes;
         if (renderer.Outlined()) _outlined.push_back({&renderer, item.model});
     }

@@ -50,6 +50,7 @@ public:
         int terrainTriangles = 0;
         int skyTriangles = 0;
         int batched = 0;  // meshes drawn within the merged buffers of what stands still
+        int meshTriangles = 0;  // triangles sent for meshes, merged ones included (not lines, particles or outlines)
         // Fragments shaded (passing the depth test) by layer: terrain, sky, meshes, water;
         // counted only while CountFragments is on.
         std::array<std::uint64_t, FragmentCounter::kParts> fragments{};
