@@ -140,7 +140,7 @@ void BM_RenderMainScene(benchmark::State& state) {
         window.Render();
         window.Present();
     };
-    for (int i = 0; i < 5; ++i) frame();
+    for (int i = 0; i < 20; ++i) frame();  // long enough for what stands still to be merged
     glFinish();
     const double median = MeasureFrames(state, frame);
     if (auto floor = FloorMedians().find({width, height}); floor != FloorMedians().end() && floor->second > 0)
@@ -149,6 +149,8 @@ void BM_RenderMainScene(benchmark::State& state) {
     const WorldRenderer::Stats& stats = window.World().LastStats();
     state.counters["meshes"] = stats.meshes;
     state.counters["culled"] = stats.culled;
+    state.counters["batched"] = stats.batched;
+    state.counters["mesh_triangles"] = stats.meshTriangles;
     state.counters["terrain_triangles"] = stats.terrainTriangles;
     engine.Shutdown();
 }

@@ -67,7 +67,7 @@ void BM_RenderWholeIslands(benchmark::State& state) {
             window.Render();
             window.Present();
         };
-        for (int i = 0; i < 5; ++i) frame();
+        for (int i = 0; i < 20; ++i) frame();  // long enough for what stands still to be merged
         glFinish();
         std::vector<double> milliseconds;
         for (auto _ : state) {
@@ -85,6 +85,8 @@ void BM_RenderWholeIslands(benchmark::State& state) {
         const WorldRenderer::Stats& stats = window.World().LastStats();
         state.counters["meshes"] = stats.meshes;
         state.counters["culled"] = stats.culled;
+        state.counters["batched"] = stats.batched;
+        state.counters["mesh_triangles"] = stats.meshTriangles;
         engine.Shutdown();
     }
     std::error_code ignored;

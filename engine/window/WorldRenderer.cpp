@@ -304,12 +304,7 @@ Vector4 Rgba(const Color& color) { return {color.r, color.g, color.b, color.a}; 
 // The fragment counter's part for each layer.
 constexpr int kTerrainPart = 0, kSkyPart = 1, kMeshesPart = 2, kWaterPart = 3;
 
-// The program of a material's shader: 0 lit (also "Terrain"), 1 unlit, 2 water.
-int ProgramOf(const std::string& shader) {
-    if (shader == "Unlit" || shader == "Sky") return 1;
-    if (shader == "Water") return 2;
-    return 0;
-}
+int ProgramOf(const std::string& shader) { return MeshModeOf(shader); }
 
 }  // namespace
 
@@ -677,6 +672,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
     items.reserve(state.renderers.size());
     std::vector<Terrain*> terrains;
     const bool mirrored = MirroredView(frame.view) && !frame.camera->Orthographic();
+    if (_layers & Layer::kMeshes) _staticBatches.Gather(state.renderers, _frameNumber);
     for (Renderer* renderer : state.renderers) {
         if (renderer->RendererKind() == Renderer::Kind::Terrain) {
             if ((_layers & Layer::kTerrain) && frame.camera->SeesLayer(renderer->GetGameObject().Layer())) terrains.push_back(static_cast<Terrain*>(renderer));
@@ -685,6 +681,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         if (renderer->RendererKind() != Renderer::Kind::Mesh) continue;
         if (!frame.camera->SeesLayer(renderer->GetGameObject().Layer())) continue;
         auto* mesh = static_cast<MeshRenderer*>(renderer);
+        if ((_layers & Layer::kMeshes) && _staticBatches.Holds(*mesh)) continue;
         const bool water = ProgramOf(mesh->GetMaterial().ShaderName()) == 2;
         if (!(_layers & (water ? Layer::kWater : Layer::kMeshes))) continue;
         const Transform& transform = mesh->GetTransform();
@@ -848,6 +845,30 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         _stats.terrainTriangles += drawn / 3;
         ++_stats.meshes;
     }
+    // Then what stands still, merged per material and square of ground.
+    if (_layers & Layer::kMeshes)
+        for (const StaticBatches::Cell& cell : _staticBatches.Cells()) {
+            if (cell.indexCount == 0 || !frame.camera->SeesLayer(cell.layer)) continue;
+            if (!frame.Sees(cell.centre, cell.radius)) {
+                ++_stats.culled;
+                continue;
+            }
+            useProgram(cell.program);
+            boundProgram = cell.program;
+            const MeshUniforms& u = _mesh[static_cast<std::size_t>(cell.program)];
+            glBindVertexArray(cell.vao);
+            boundVao = cell.vao;
+            glUniform4fv(u.terrainMultiplier, 1, glm::value_ptr(cell.tinted ? terrainMultiplier : Vector4(1)));
+            glUniform4fv(u.terrainAddition, 1, glm::value_ptr(cell.tinted ? terrainAddition : Vector4(0)));
+            glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(Matrix4(1)));
+            glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+            glUniform4fv(u.color, 1, glm::value_ptr(cell.color));
+            _fragments.CountToward(kMeshesPart);
+            glDrawElements(GL_TRIANGLES, cell.indexCount, GL_UNSIGNED_INT, nullptr);
+            _stats.meshTriangles += cell.indexCount / 3;
+            ++_stats.meshes;
+            _stats.batched += cell.members;
+        }
     for (const Item& item : items) {
         if (item.transparent && frame.skyPending) {
             DrawSky(frame);
@@ -901,6 +922,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         glUniform4f(u.color, color.r, color.g, color.b, color.a);
         _fragments.CountToward(waterProgram ? kWaterPart : kMeshesPart);
         glDrawElements(GL_TRIANGLES, item.geometry->indexCount, GL_UNSIGNED_INT, nullptr);
+        _stats.meshTriangles += item.geometry->indexCount / 3;
         ++_stats.meshes;
         if (renderer.Outlined()) _outlined.push_back({&renderer, item.model});
     }

@@ -13,6 +13,7 @@
 #include "engine/window/GpuMeshes.h"
 #include "engine/window/GpuTextures.h"
 #include "engine/window/SkyDome.h"
+#include "engine/window/StaticBatches.h"
 #include "engine/window/TerrainUnderWater.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ public:
         int outlines = 0;
         int terrainTriangles = 0;
         int skyTriangles = 0;
+        int batched = 0;  // meshes drawn within the merged buffers of what stands still
+        int meshTriangles = 0;  // triangles sent for meshes, merged ones included (not lines, particles or outlines)
         // Fragments shaded (passing the depth test) by layer: terrain, sky, meshes, water;
         // counted only while CountFragments is on.
         std::array<std::uint64_t, FragmentCounter::kParts> fragments{};
@@ -146,6 +149,7 @@ private:
     std::vector<std::uint32_t> _orderedIndices;
     std::uint64_t _frameNumber = 0;
     FragmentCounter _fragments;
+    StaticBatches _staticBatches;
 };
 
 }  // namespace engine
