@@ -4,6 +4,8 @@
 # FG_WERROR=1 treats compiler warnings as errors (CI sets it).
 # FG_DEBUG_INFO=lines keeps only line tables in a release build: backtraces still name files and
 # lines, and the build directory is a quarter of the size (for machines holding several worktrees).
+# A sanitize build keeps only line tables unless FG_DEBUG_INFO=full: a sanitizer's report names
+# files and lines either way, and full debug information costs every unit and every link.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,8 +17,10 @@ case "$kind" in
 esac
 if [[ $kind == release && ${FG_DEBUG_INFO:-full} == lines ]]; then
     flags+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+elif [[ $kind == sanitize && ${FG_DEBUG_INFO:-lines} == lines ]]; then
+    flags+=("-DCMAKE_CXX_FLAGS_DEBUG=-g1" "-DCMAKE_C_FLAGS_DEBUG=-g1")
 else
-    flags+=(-UCMAKE_CXX_FLAGS_RELWITHDEBINFO -UCMAKE_C_FLAGS_RELWITHDEBINFO)
+    flags+=(-UCMAKE_CXX_FLAGS_RELWITHDEBINFO -UCMAKE_C_FLAGS_RELWITHDEBINFO -UCMAKE_CXX_FLAGS_DEBUG -UCMAKE_C_FLAGS_DEBUG)
 fi
 flags+=(-DFG_WARNINGS_AS_ERRORS="$([[ ${FG_WERROR:-0} == 1 ]] && echo ON || echo OFF)")
 if command -v ccache >/dev/null 2>&1; then

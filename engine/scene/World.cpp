@@ -14,6 +14,23 @@ namespace {
 
 constexpr std::size_t kCallAhead = 8;
 
+// The function a virtual hook of this behaviour resolves to, taken once instead of through
+// the object's virtual table every frame (GCC's bound member function extraction: the
+// pointer is the final overrider, or a thunk adjusting the object pointer, called with a
+// Behaviour*). Elsewhere a small function makes the virtual call.
+template <void (Behaviour::*Hook)()>
+void (*Resolve([[maybe_unused]] Behaviour& behaviour))(Behaviour*) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    return reinterpret_cast<void (*)(Behaviour*)>(behaviour.*Hook);
+#pragma GCC diagnostic pop
+#else
+    return [](Behaviour* target) { (target->*Hook)(); };
+#endif
+}
+
 // Runs one hook; an exception is logged with where it came from and the frame goes on.
 template <class F>
 void Call(Behaviour& behaviour, const char* hook, F&& call) {
@@ -96,7 +113,7 @@ void World::EnableNow(Behaviour& behaviour) {
     for (int list = 0; list < ListCount; ++list) {
         if (!(behaviour._hooks & (1 << list))) continue;
         behaviour._listIndex[list] = static_cast<std::int32_t>(_lists[list].size());
-        _lists[list].push_back({&behaviour, behaviour._started});
+        _lists[list].push_back({&behaviour, behaviour._started ? CallOf(list, behaviour) : nullptr});
     }
     if (!behaviour._started && !behaviour._startQueued) {
         behaviour._startQueued = true;
@@ -112,7 +129,7 @@ void World::DisableNow(Behaviour& behaviour) {
     for (int list = 0; list < ListCount; ++list) {
         const std::int32_t index = behaviour._listIndex[list];
         if (index < 0) continue;
-        _lists[list][static_cast<std::size_t>(index)] = {nullptr, false};
+        _lists[list][static_cast<std::size_t>(index)] = {nullptr, nullptr};
         behaviour._listIndex[list] = -1;
         _listHasHoles[list] = true;
     }
@@ -142,17 +159,25 @@ void World::RunStarts() {
     _startQueue.clear();
 }
 
+World::HookCall World::CallOf(int list, Behaviour& behaviour) {
+    switch (list) {
+        case UpdateList: return Resolve<&Behaviour::Update>(behaviour);
+        case LateUpdateList: return Resolve<&Behaviour::LateUpdate>(behaviour);
+        case FixedUpdateList: return Resolve<&Behaviour::FixedUpdate>(behaviour);
+        default: return nullptr;  // the application hooks are called through the object
+    }
+}
+
 void World::MarkStarted(Behaviour& behaviour) {
     behaviour._started = true;
     for (int list = 0; list < ListCount; ++list)
         if (const std::int32_t index = behaviour._listIndex[list]; index >= 0)
-            _lists[list][static_cast<std::size_t>(index)].started = true;
+            _lists[list][static_cast<std::size_t>(index)].call = CallOf(list, behaviour);
 }
 
 // Calls one per-frame hook of every started behaviour in a list. The try block
 // encloses the loop, not each call, so a frame of many behaviours pays for no
 // handler set-up per call; after an exception, the loop goes on with the next one.
-template <void (Behaviour::*Hook)()>
 void World::RunHook(List which, const char* hook) {
     // By index: behaviours enabled during this loop join the end of the list; they
     // are not started yet, so they wait for the next frame.
@@ -165,9 +190,10 @@ void World::RunHook(List which, const char* hook) {
                 // The behaviours live apart from each other: ask for the next ones early, so
                 // that calling each does not wait for its memory.
                 if (i + kCallAhead < list.size()) __builtin_prefetch(list[i + kCallAhead].behaviour);
-                if (!list[i].started) continue;
+                const HookCall call = list[i].call;
+                if (!call) continue;  // not started yet
                 current = list[i].behaviour;
-                (current->*Hook)();
+                call(current);
             }
         } catch (const std::exception& error) {
             Log::Error(fmt::format("Exception in {}.{} on {}: {}", current->TypeName(), hook,
@@ -181,11 +207,11 @@ void World::RunHook(List which, const char* hook) {
     }
 }
 
-void World::RunFixedUpdates() { RunHook<&Behaviour::FixedUpdate>(FixedUpdateList, "FixedUpdate"); }
+void World::RunFixedUpdates() { RunHook(FixedUpdateList, "FixedUpdate"); }
 
-void World::RunUpdates() { RunHook<&Behaviour::Update>(UpdateList, "Update"); }
+void World::RunUpdates() { RunHook(UpdateList, "Update"); }
 
-void World::RunLateUpdates() { RunHook<&Behaviour::LateUpdate>(LateUpdateList, "LateUpdate"); }
+void World::RunLateUpdates() { RunHook(LateUpdateList, "LateUpdate"); }
 
 template <class F>
 void World::ForEachApplicationListener(F&& call) {

@@ -63,14 +63,16 @@ private:
     void ForEachApplicationListener(F&& call);
 
     // Enabled behaviours by the hook they override, in enabling order; null where one left.
-    // Whether each has started sits beside its pointer, so a frame walks one packed array
-    // and touches a behaviour only to call it.
+    // Beside each pointer sits the function its hook resolves to, set once the behaviour has
+    // started (null before): a frame walks one packed array and touches a behaviour only
+    // inside its own hook, with no look-up through the object first.
     enum List { UpdateList, LateUpdateList, FixedUpdateList, ApplicationList, ListCount };
+    using HookCall = void (*)(Behaviour*);
     struct Entry {
         Behaviour* behaviour;
-        bool started;
+        HookCall call;
     };
-    template <void (Behaviour::*Hook)()>
+    static HookCall CallOf(int list, Behaviour& behaviour);
     void RunHook(List which, const char* hook);
     void MarkStarted(Behaviour& behaviour);
     std::vector<Entry> _lists[ListCount];
