@@ -217,18 +217,21 @@ void PurchaseService::Initialize(IStoreListener& listener, std::vector<ProductDe
                 if (_listener) _listener->OnInitializeFailed(reason);
             });
             return;
-        case Outcome::Succeed:
-            Post([this] {
-                _initialized = true;
-                WriteLog("initialized");
-                if (!_listener) return;
-                _listener->OnInitialized(*this, *this);
-                // What was paid for and never confirmed comes again.
-                const auto waiting = _pending;
-                for (const auto& [product, transaction] : waiting) Deliver(product, transaction);
-            });
-            return;
+        case Outcome::Succeed: CompleteInitialization(); return;
     }
+}
+
+void PurchaseService::CompleteInitialization() {
+    Post([this] {
+        if (_initialized) return;
+        _initialized = true;
+        WriteLog("initialized");
+        if (!_listener) return;
+        _listener->OnInitialized(*this, *this);
+        // What was paid for and never confirmed comes again.
+        const auto waiting = _pending;
+        for (const auto& [product, transaction] : waiting) Deliver(product, transaction);
+    });
 }
 
 void PurchaseService::Detach(IStoreListener& listener) {

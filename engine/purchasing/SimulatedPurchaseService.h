@@ -61,6 +61,9 @@ public:
     // The listener goes away: nothing more reaches it (nothing to do once the run has ended).
     static void Detach(IStoreListener& listener);
     bool IsInitialized() const { return _initialized; }
+    // A service left silent at Initialize answers now that it is initialised (tests: a store
+    // that comes up while the game runs).
+    void CompleteInitialization();
 
     // Store-side views for tests and the debug tools.
     std::vector<std::string> PendingDeliveries() const;
