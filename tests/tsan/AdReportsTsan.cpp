@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     MobileAds::Instance().SetScript(script);
     auto reports = std::make_shared<NotificationQueue>();
     // The controller's state, touched by the frame loop only (when the reports are queued).
-    bool onRewardedVideoReady = false;
+    bool onRewardedVideoReady = false, closed = false;
     std::optional<bool> rewardedVideoResult;
     int ready = 0, paid = 0;
     constexpr int Rounds = 100;
@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
             ad.OnUserEarnedReward = [&] { rewardedVideoResult = true; };
             ad.OnAdClosed = [&] {
                 if (!rewardedVideoResult) rewardedVideoResult = false;
+                closed = true;
             };
         } else {
             ad.OnAdLoaded = [&, reports] { reports->Post([&] { onRewardedVideoReady = true; }); };
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
             ad.OnAdClosed = [&, reports] {
                 reports->Post([&] {
                     if (!rewardedVideoResult) rewardedVideoResult = false;
+                    closed = true;
                 });
             };
         }
@@ -58,12 +60,13 @@ int main(int argc, char** argv) {
         }
         while (!ad.IsLoaded()) std::this_thread::yield();
         ad.Show();  // no panel: closed at once, watched to its end
-        // Frames until the result is handed over.
+        // Frames until the advert has closed, its result then handed over.
         for (bool handed = false; !handed;) {
             reports->Drain();
-            if (rewardedVideoResult) {
+            if (closed && rewardedVideoResult) {
                 paid += *rewardedVideoResult ? 1 : 0;
                 rewardedVideoResult.reset();
+                closed = false;
                 handed = true;
             }
             std::this_thread::yield();
