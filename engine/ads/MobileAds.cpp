@@ -65,18 +65,32 @@ void MobileAds::Report(std::function<void()> report) {
         return;
     }
     std::lock_guard lock(_mutex);
-    _threads.emplace_back(std::move(report));
+    // The threads that have ended are joined here, so a long game keeps only a few.
+    for (auto it = _threads.begin(); it != _threads.end();) {
+        if (it->done->load()) {
+            it->thread.join();
+            it = _threads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([report = std::move(report), done] {
+        report();
+        done->store(true);
+    });
+    _threads.push_back({std::move(thread), std::move(done)});
 }
 
 void MobileAds::JoinReports() {
     for (;;) {
-        std::vector<std::thread> threads;
+        std::vector<ReportThread> threads;
         {
             std::lock_guard lock(_mutex);
             threads.swap(_threads);
         }
         if (threads.empty()) return;
-        for (std::thread& thread : threads) thread.join();
+        for (ReportThread& entry : threads) entry.thread.join();
     }
 }
 

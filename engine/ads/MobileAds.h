@@ -72,7 +72,11 @@ private:
     Script _script;
     std::shared_ptr<IAdvertPanel> _panel;
     std::filesystem::path _logFolder;
-    std::vector<std::thread> _threads;
+    struct ReportThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<ReportThread> _threads;
     std::vector<std::pair<std::string, int>> _shown;
     bool _initialized = false;
 };

@@ -12,7 +12,9 @@
 // listener answers Complete or confirms it: at every start it is delivered again. Answers made
 // on another thread ("otherThread", as a real store does) wait in a locked queue that the frame
 // loop drains, so the listener always hears them on the main thread.
+#include <atomic>
 #include <deque>
+#include <memory>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -102,7 +104,11 @@ private:
 
     std::mutex _mutex;
     std::deque<std::function<void()>> _answers;  // guarded by _mutex
-    std::vector<std::thread> _threads;
+    struct AnswerThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<AnswerThread> _threads;
 };
 
 }  // namespace engine
