@@ -17,4 +17,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-use_tls=0:suppressions=$PWD/tests/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "build/$kind" --output-on-failure -j "$jobs" --timeout 300
-if [[ $kind == release ]]; then scripts/bench-once.sh "build/$kind"; fi
+if [[ $kind == release ]]; then
+    # The ad network's threads and the frame loop, under ThreadSanitizer (a small build of its own).
+    scripts/tsan-ads.sh "build/$kind"
+    scripts/bench-once.sh "build/$kind"
+fi

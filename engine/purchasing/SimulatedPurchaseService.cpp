@@ -39,8 +39,7 @@ ProductMetadata DefaultMetadata(const ProductDefinition& definition, std::size_t
 PurchaseService& PurchaseService::Current() { return Engine::Current().GetSystem<PurchaseService>(); }
 
 PurchaseService::~PurchaseService() {
-    for (std::thread& thread : _threads)
-        if (thread.joinable()) thread.join();
+    for (AnswerThread& entry : _threads) entry.thread.join();
 }
 
 void PurchaseService::SetScript(Script script) {
@@ -172,13 +171,27 @@ void PurchaseService::Post(std::function<void()> answer) {
         return;
     }
     // As a real store does: the answer comes from a thread of its own.
-    _threads.emplace_back([this, answer = std::move(answer)]() mutable {
-        std::lock_guard lock(_mutex);
-        _answers.push_back(std::move(answer));
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, done, answer = std::move(answer)]() mutable {
+        {
+            std::lock_guard lock(_mutex);
+            _answers.push_back(std::move(answer));
+        }
+        done->store(true);
     });
+    _threads.push_back({std::move(thread), std::move(done)});
 }
 
 void PurchaseService::Update() {
+    // An answering thread only queues its answer: the ones that have answered are let go here.
+    for (auto it = _threads.begin(); it != _threads.end();) {
+        if (it->done->load()) {
+            it->thread.join();
+            it = _threads.erase(it);
+        } else {
+            ++it;
+        }
+    }
     std::deque<std::function<void()>> ready;
     {
         std::lock_guard lock(_mutex);
@@ -188,8 +201,7 @@ void PurchaseService::Update() {
 }
 
 void PurchaseService::WaitForAnswers() {
-    for (std::thread& thread : _threads)
-        if (thread.joinable()) thread.join();
+    for (AnswerThread& entry : _threads) entry.thread.join();
     _threads.clear();
     Update();
 }
@@ -217,18 +229,21 @@ void PurchaseService::Initialize(IStoreListener& listener, std::vector<ProductDe
                 if (_listener) _listener->OnInitializeFailed(reason);
             });
             return;
-        case Outcome::Succeed:
-            Post([this] {
-                _initialized = true;
-                WriteLog("initialized");
-                if (!_listener) return;
-                _listener->OnInitialized(*this, *this);
-                // What was paid for and never confirmed comes again.
-                const auto waiting = _pending;
-                for (const auto& [product, transaction] : waiting) Deliver(product, transaction);
-            });
-            return;
+        case Outcome::Succeed: CompleteInitialization(); return;
     }
+}
+
+void PurchaseService::CompleteInitialization() {
+    Post([this] {
+        if (_initialized) return;
+        _initialized = true;
+        WriteLog("initialized");
+        if (!_listener) return;
+        _listener->OnInitialized(*this, *this);
+        // What was paid for and never confirmed comes again.
+        const auto waiting = _pending;
+        for (const auto& [product, transaction] : waiting) Deliver(product, transaction);
+    });
 }
 
 void PurchaseService::Detach(IStoreListener& listener) {

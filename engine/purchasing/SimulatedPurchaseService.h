@@ -12,7 +12,9 @@
 // listener answers Complete or confirms it: at every start it is delivered again. Answers made
 // on another thread ("otherThread", as a real store does) wait in a locked queue that the frame
 // loop drains, so the listener always hears them on the main thread.
+#include <atomic>
 #include <deque>
+#include <memory>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -61,6 +63,9 @@ public:
     // The listener goes away: nothing more reaches it (nothing to do once the run has ended).
     static void Detach(IStoreListener& listener);
     bool IsInitialized() const { return _initialized; }
+    // A service left silent at Initialize answers now that it is initialised (tests: a store
+    // that comes up while the game runs).
+    void CompleteInitialization();
 
     // Store-side views for tests and the debug tools.
     std::vector<std::string> PendingDeliveries() const;
@@ -99,7 +104,11 @@ private:
 
     std::mutex _mutex;
     std::deque<std::function<void()>> _answers;  // guarded by _mutex
-    std::vector<std::thread> _threads;
+    struct AnswerThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<AnswerThread> _threads;
 };
 
 }  // namespace engine

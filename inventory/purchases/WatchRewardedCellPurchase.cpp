@@ -8,10 +8,14 @@
 
 namespace game {
 
-bool WatchRewardedCellPurchase::IsCanPurchase() const {
+bool WatchRewardedCellPurchase::HasStartingCells() const {
     const InventoryModelBase* inventory = Inventory();
     const OpenCellsConfig* config = CellsConfig();
-    return _videoReady && inventory && config && inventory->ItemsContainer().CellsCount() == config->startCellsCount;
+    return inventory && config && inventory->ItemsContainer().CellsCount() == config->startCellsCount;
+}
+
+bool WatchRewardedCellPurchase::IsCanPurchase() const {
+    return (_videoReady || WatchRewardedPurchaseBase::IsCanPurchase()) && HasStartingCells();
 }
 
 void WatchRewardedCellPurchase::SetVideoReady(bool ready) {
@@ -20,18 +24,38 @@ void WatchRewardedCellPurchase::SetVideoReady(bool ready) {
     if (became) OnReady.Invoke();
 }
 
-void WatchRewardedCellPurchase::Purchase(PurchaseCallback callback) {
+void WatchRewardedCellPurchase::AddCell(const PurchaseCallback& callback) {
     InventoryModelBase* inventory = Inventory();
-    if (!inventory || !IsCanPurchase()) {
+    if (!inventory || !HasStartingCells()) {
         if (callback) callback(PurchaseResult::Failure);
         return;
     }
-    _videoReady = false;
     {
         StorageModel::SaveGroup action(FindModel<StorageModel>());
         inventory->ItemsContainer().AddCell();
     }
     if (callback) callback(PurchaseResult::Successfully);
+}
+
+void WatchRewardedCellPurchase::Purchase(PurchaseCallback callback) {
+    if (!IsCanPurchase()) {
+        if (callback) callback(PurchaseResult::Failure);
+        return;
+    }
+    if (_videoReady) {
+        _videoReady = false;
+        AddCell(callback);
+        return;
+    }
+    Handle<WatchRewardedCellPurchase> self(this);
+    Adverts()->ShowRewardedVideo([self, callback](bool earned) {
+        WatchRewardedCellPurchase* purchaser = self.Get();
+        if (!earned || !purchaser) {
+            if (callback) callback(PurchaseResult::Failure);
+            return;
+        }
+        purchaser->AddCell(callback);
+    });
 }
 
 InventoryModelBase* WatchRewardedFishCellPurchase::Inventory() const { return FindModel<InventoryModel>(); }

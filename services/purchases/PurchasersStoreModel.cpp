@@ -27,7 +27,12 @@ void PurchasersStoreModel::OnInited() {
     _serviceStarted = true;
     std::vector<engine::ProductDefinition> definitions;
     for (const Data& product : _products) {
-        const std::string& storeId = _productIDsProvider[static_cast<std::size_t>(product._productID) - 1];
+        const auto position = static_cast<std::size_t>(product._productID);
+        if (position < 1 || position > _productIDsProvider.size()) {
+            Log::Error(Format("PurchasersStoreModel: {0} has no store identifier; it is not offered", EnumName(product._productID)));
+            continue;
+        }
+        const std::string& storeId = _productIDsProvider[position - 1];
         definitions.push_back({std::string(EnumName(product._productID)), storeId,
                                static_cast<engine::ProductType>(product._productType)});
     }

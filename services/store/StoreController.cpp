@@ -66,12 +66,14 @@ void StoreController::BuildData() {
 }
 
 void StoreController::ReadPrices() {
-    for (const auto& [pack, id] : _purchaseIdByPack) {
-        auto* entry = const_cast<StoreViewData::PurchasePack*>(pack);
+    if (!_data) return;
+    for (int index = 1; index <= 4; ++index) {
+        StoreViewData::PurchasePack& pack = *_data->Pack(index);
+        const PurchaseID id = _purchaseIdByPack.at(&pack);
         const auto* reward = purchasesModel ? purchasesModel->GetInfo<IPurchaseHardCurrencyReward>(id) : nullptr;
         const auto* info = purchasesModel ? purchasesModel->GetInfo<IPurchaseStoreInfo>(id) : nullptr;
-        entry->Reward = reward ? reward->HardCurrencyReward() : 0;
-        entry->Price = info ? info->PriceString().value_or(std::string()) : std::string();
+        pack.Reward = reward ? reward->HardCurrencyReward() : 0;
+        pack.Price = info ? info->PriceString().value_or(std::string()) : std::string();
     }
 }
 

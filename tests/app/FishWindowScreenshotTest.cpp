@@ -31,6 +31,9 @@ TEST(FishWindowScreenshot, ATapOnTheFishButtonShowsTheWindowWithItsCellsAndButto
     WriteText(folder / "tap.json", "[{\"time\": 0.6, \"type\": \"down\", \"x\": " + std::to_string(buttonX) +
                                        ", \"y\": " + std::to_string(buttonY) + "}, {\"time\": 0.65, \"type\": \"up\", \"x\": " +
                                        std::to_string(buttonX) + ", \"y\": " + std::to_string(buttonY) + "}]");
+    // No advert to give: the pearl cell button shows, not the video one.
+    std::filesystem::create_directories(folder / "data");
+    WriteText(folder / "data" / "ads-service.json", "{\"fill\": false}");
     const GameRun run = RunGame({"--screenshot", (folder / "shot.png").string(), "--frames", "90", "--width", "1280",
                                  "--height", "720", "--input", (folder / "tap.json").string(), "--data-dir",
                                  (folder / "data").string()},

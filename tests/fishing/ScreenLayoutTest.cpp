@@ -39,6 +39,7 @@
 #include "inventory/zones/ZoneUnlockViewModel.h"
 #include "inventory/zones/ZonesModel.h"
 #include "services/localization/LocalizationModel.h"
+#include "services/store/StoreViewData.h"
 #include "services/warnings/WarningModel.h"
 #include "services/warnings/WarningView.h"
 #include "world/player/PlayerHealthModel.h"
@@ -132,6 +133,22 @@ std::shared_ptr<QuestViewControllerData> FullestQuestsWindow() {
     return data;
 }
 
+// The store window with the widest texts it shows: the dearest prices, the greatest rewards, the
+// current language's free label, and the video's countdown.
+std::shared_ptr<StoreViewData> FullestStore() {
+    auto pack = [](int reward, std::string price) {
+        auto entry = std::make_shared<StoreViewData::PurchasePack>();
+        entry->Reward = reward;
+        entry->Price = std::move(price);
+        return entry;
+    };
+    const std::string free = Find<LocalizationModel>().GetString(LocalizationKeyID::free);
+    auto data = std::make_shared<StoreViewData>(pack(9999, "$199.99"), pack(9999, "$199.99"), pack(9999, "$199.99"),
+                                                pack(9999, "$199.99"), pack(9999, free), true);
+    data->SetEnableVideoTimer(true);
+    return data;
+}
+
 // The moments of play and the views that share the screen in each.
 struct Moment {
     const char* name;
@@ -211,6 +228,7 @@ std::vector<Moment> Moments() {
         views.insert(views.end(), extra.begin(), extra.end());
         return views;
     };
+    const auto store = FullestStore();
     return {
         {"walking on a shore", walking({{ViewConfigID::FishingInit, nullptr}})},
         {"the fish window open", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::Inventory, nullptr}})},
@@ -299,6 +317,12 @@ std::vector<Moment> Moments() {
         {"the tutorial's overlay", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::TutorialDarkConfig, nullptr}})},
         {"the quests window", {{ViewConfigID::QuestsConfig, FullestQuestsWindow()}}},
         {"the settings window", {{ViewConfigID::SettingsConfig, nullptr}}},
+        // The store at its widest beside the counters that stay over it: the dearest pack's
+        // price, the free label of the language and the video's countdown running.
+        {"the store",
+         {{ViewConfigID::StoreConfig, store}, {ViewConfigID::CoinsInfo, nullptr}, {ViewConfigID::PearlsConfig, nullptr}},
+         false,
+         [store] { store->UpdateVideoTimer(23 * TicksPer::Hour + 59 * TicksPer::Minute + 59 * TicksPer::Second); }},
     };
 }
 

@@ -5,6 +5,8 @@
 #include <random>
 
 #include "core/storage/StorageModel.h"
+#include "engine/ads/EngineAdService.h"
+#include "engine/ads/MobileAds.h"
 #include "engine/serialization/Json.h"
 
 namespace {
@@ -38,10 +40,21 @@ TestEngine::TestEngine(Options options)
     engineOptions.screenWidth = options.screenWidth;
     engineOptions.screenHeight = options.screenHeight;
     _engine = std::make_unique<engine::Engine>(engineOptions);
+    // The simulated ad networks have no advert to give unless the test scripts one.
+    engine::mobileads::MobileAds::Reset();
+    engine::mobileads::Script noFill;
+    noFill.interstitialLoads = false;
+    noFill.rewardedLoads = false;
+    noFill.otherThread = false;
+    engine::mobileads::MobileAds::Instance().SetScript(noFill);
+    engine::EngineAdService::Script none;
+    none.readyPlacements.clear();
+    _engine->GetSystem<engine::EngineAdService>().SetScript(none);
 }
 
 TestEngine::~TestEngine() {
     _engine.reset();
+    engine::mobileads::MobileAds::Reset();
     if (!_ownsDataDir) return;
     std::error_code error;
     std::filesystem::remove_all(_dataDir, error);

@@ -1,0 +1,5 @@
+#include "services/adverts/EngineAdsModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::EngineAdsModel)
