@@ -18,6 +18,7 @@
 #include "services/store/StoreViewController.h"
 #include "services/store/StoreViewModel.h"
 #include "tests/fishing/PointerPlay.h"
+#include "tests/fishing/TrustedTimeInTests.h"
 
 using namespace game;
 using namespace playertest;
@@ -55,6 +56,7 @@ Store LoadStore(TestEngine& engine, engine::PurchaseService::Outcome initialize 
     Store store;
     ads::MobileAds::Instance().SetPanel(store.panel);
     LoadGameScene(engine);
+    TheTrustedTimeIsTheGameClock();
     engine.Step(2);
     return store;
 }

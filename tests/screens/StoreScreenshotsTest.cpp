@@ -18,6 +18,7 @@
 #include "inventory/counters/PearlsView.h"
 #include "services/store/StoreView.h"
 #include "tests/fishing/PointerPlay.h"
+#include "tests/fishing/TrustedTimeInTests.h"
 
 using namespace playertest;
 namespace ads = engine::mobileads;
@@ -61,6 +62,7 @@ protected:
         adverts.rewardSeconds = 0.2f;
         ads::MobileAds::Instance().SetScript(adverts);
         LoadGameScene(*engine);
+        TheTrustedTimeIsTheGameClock();
         Take("", 5);
         TapChild(Find<PearlsView>(), "Add");
     }
