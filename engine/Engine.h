@@ -32,7 +32,9 @@ struct EngineOptions {
     bool headless = true;
     std::string language;  // empty: from the environment
     // No request leaves the machine: the device reports no network and requests stay unanswered.
-    bool offline = false;
+    // On unless the caller lets requests out (the executable decides from its flags), so a
+    // benchmark or tool never waits on, or logs errors about, a server that is not there.
+    bool offline = true;
     int screenWidth = 1920;
     int screenHeight = 1080;
 };

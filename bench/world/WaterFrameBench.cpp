@@ -88,13 +88,15 @@ void BM_WaterFrame(benchmark::State& state) {
         state.SkipWithError("the main scene has no water level");
         return;
     }
-    quality->SetWaterQualitySettingsID(static_cast<game::WaterQualitySettingsID>(state.range(0)));
     auto frame = [&] {
         window.PumpEvents();
         engine.Step(1.0f / 120.0f);
         window.Render();
         window.Present();
     };
+    // The graphics preset sets the water level as the controllers start: set ours after it.
+    for (int i = 0; i < 5; ++i) frame();
+    quality->SetWaterQualitySettingsID(static_cast<game::WaterQualitySettingsID>(state.range(0)));
     for (int i = 0; i < 5; ++i) frame();
     glFinish();
     auto* reflection = SceneManager::FindObjectOfType<game::WaterReflectionController>();
