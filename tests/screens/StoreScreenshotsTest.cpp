@@ -13,45 +13,24 @@
 #include "engine/ads/MobileAds.h"
 #include "engine/purchasing/SimulatedPurchaseService.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/window/GameWindow.h"
-#include "engine/window/Screenshot.h"
 #include "inventory/counters/PearlsView.h"
 #include "services/store/StoreView.h"
 #include "tests/fishing/PointerPlay.h"
 #include "tests/fishing/TrustedTimeInTests.h"
+#include "tests/screens/OffscreenShots.h"
 
 using namespace playertest;
 namespace ads = engine::mobileads;
 
+using namespace offscreen_shots;
+
 namespace {
 
-struct Size {
-    int width, height;
-};
-const Size Sizes[] = {{1280, 720}, {1560, 720}, {1024, 768}};
-
-std::filesystem::path OutputFolder() {
-    const std::filesystem::path folder = std::filesystem::path(FG_TEST_OUTPUT_DIR) / "screens";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class StoreScreenshots : public ::testing::TestWithParam<Size> {
+class StoreScreenshots : public OffscreenShots {
 protected:
     void Open(engine::PurchaseService::Outcome initialize) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const Size size = GetParam();
-        TestEngine::Options options;
-        options.headless = false;
-        options.screenWidth = size.width;
-        options.screenHeight = size.height;
-        engine = std::make_unique<TestEngine>(options);
-        WindowSettings settings;
-        settings.width = size.width;
-        settings.height = size.height;
         std::string error;
-        if (!window.Open(settings, error)) GTEST_SKIP() << "no offscreen window: " << error;
+        if (!OpenWindow(error)) GTEST_SKIP() << "no offscreen window: " << error;
         engine::PurchaseService::Script script;
         script.initialize = initialize;
         engine::PurchaseService::Current().SetScript(script);
@@ -67,23 +46,8 @@ protected:
         TapChild(Find<PearlsView>(), "Add");
     }
 
-    // Steps and draws frames and keeps the last one (unless unnamed); answers its pixels.
     std::vector<std::uint8_t> Take(const std::string& name, int frames = 20) {
-        for (int i = 0; i < frames; ++i) {
-            window.PumpEvents();
-            engine->Step(1);
-            window.Render();
-            if (i + 1 < frames) window.Present();
-        }
-        const int width = window.DrawableWidth(), height = window.DrawableHeight();
-        std::vector<std::uint8_t> rgba = Screenshot::ReadPixels(width, height);
-        const Size size = GetParam();
-        if (!name.empty()) {
-            const auto file = OutputFolder() / (name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
-            EXPECT_TRUE(Screenshot::WritePng(file, width, height, rgba)) << file;
-        }
-        window.Present();
-        return rgba;
+        return OffscreenShots::Take(name, frames);
     }
 
     // The colour just inside a widget's left edge, halfway up, clear of its label (pointer y runs
@@ -97,8 +61,6 @@ protected:
         return {rgba[index], rgba[index + 1], rgba[index + 2]};
     }
 
-    std::unique_ptr<TestEngine> engine;
-    GameWindow window;
 };
 
 bool Near(const std::array<int, 3>& pixel, std::array<int, 3> expected, int tolerance = 24) {
@@ -138,7 +100,4 @@ TEST_P(StoreScreenshots, TheWindowWithoutTheStore) {
     EXPECT_TRUE(view->HardCurrencyView(1)->NoConnectionIcon()->ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StoreScreenshots, ::testing::ValuesIn(Sizes),
-                         [](const ::testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, StoreScreenshots, ::testing::ValuesIn(Sizes), SizeName);
