@@ -77,6 +77,7 @@ void FishingZone::SetTimeForNextSpawn(float seconds) {
 void FishingZone::RefillCheck() {
     if (_onSpawn) SaveDeadline();
     if (_data._fishCount < maxFishCount) StartWait();
+    else _onSpawn = false;  // full: a wait still remembered would add a fish past the maximum
 }
 
 void FishingZone::SaveDeadline() {

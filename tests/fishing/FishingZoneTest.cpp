@@ -173,6 +173,24 @@ TEST(FishingZone, CatchDuringAWaitKeepsTheCountedTimeAndNeverOverfills) {
     EXPECT_FLOAT_EQ(zone.SpawnAt(), 20);
 }
 
+// A stock set full while a refill waits (a developer's restock) ends that wait: the zone never
+// holds more than its maximum.
+TEST(FishingZone, AStockSetFullWhileARefillWaitsEndsTheWaitAndNeverOverfills) {
+    TestEngine engine;
+    LoadZoneScene(engine);
+    auto& zone = Model<FishingZone>();
+    engine.Step(80, 0.1f);  // 8 s of the 20 s counted
+    ASSERT_TRUE(zone.isOnSpawn());
+    zone.SetFishCount(zone.MaxFishCount());
+    EXPECT_FALSE(zone.isOnSpawn());
+    EXPECT_EQ(zone.GetData()._timeForNextFish, Now() + 20 * Second);
+    engine.Step(400, 0.1f);
+    EXPECT_EQ(zone.fishCount(), 3);
+    // The next catch starts a full interval, as from any full zone.
+    zone.SetFishCount(2);
+    EXPECT_FLOAT_EQ(zone.SpawnAt(), 20);
+}
+
 TEST(FishingZone, ReEnableKeepsTheLiveStockOverAnOlderFileAndDoesNotCountTheTimeAway) {
     TestEngine engine;
     LoadZoneScene(engine);
