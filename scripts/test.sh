@@ -20,5 +20,6 @@ ctest --test-dir "build/$kind" --output-on-failure -j "$jobs" --timeout 300
 if [[ $kind == release ]]; then
     # The ad network's threads and the frame loop, under ThreadSanitizer (a small build of its own).
     scripts/tsan-ads.sh "build/$kind"
-    scripts/bench-once.sh "build/$kind"
+    # FG_SKIP_BENCH=1 leaves the benchmarks to the caller (CI runs them beside the sanitizer build).
+    [[ ${FG_SKIP_BENCH:-0} == 1 ]] || scripts/bench-once.sh "build/$kind"
 fi

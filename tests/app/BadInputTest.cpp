@@ -110,14 +110,17 @@ TEST(BadInput, ADataFolderThatCannotBeWrittenIsToldAtStartWithStatusOne) {
 }
 
 // Hostile shipped files: each stops the game at start, before the player plays, with status 1
-// and a line naming the file and the place in it.
-TEST(BadInput, HostileShippedFilesStopTheGameAtStartNamingTheFile) {
-    for (const auto& hostile : HostileShippedFiles()) {
-        TemporaryFolder data("hostile-data"), saves("hostile-data-saves");
-        WriteHostileData(hostile, data.Path());
-        const GameRun run = RunGame(Headless(saves.Path(), data.Path()));
-        EXPECT_TRUE(run.exited && run.status == 1) << hostile.name << ": " << run.Describe();
-        EXPECT_TRUE(SomeLineHolds(run.output, hostile.named)) << hostile.name << ": " << run.Describe();
-        EXPECT_FALSE(run.Has("Quit after")) << hostile.name << ": stopped at start, not after playing";
-    }
+// and a line naming the file and the place in it. One case each, so they run side by side.
+class HostileShippedFileCase : public ::testing::TestWithParam<std::size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(BadInput, HostileShippedFileCase, ::testing::Range<std::size_t>(0, HostileShippedFiles().size()));
+
+TEST_P(HostileShippedFileCase, StopsTheGameAtStartNamingTheFile) {
+    const HostileShippedFile& hostile = HostileShippedFiles().at(GetParam());
+    TemporaryFolder data("hostile-data"), saves("hostile-data-saves");
+    WriteHostileData(hostile, data.Path());
+    const GameRun run = RunGame(Headless(saves.Path(), data.Path()));
+    EXPECT_TRUE(run.exited && run.status == 1) << hostile.name << ": " << run.Describe();
+    EXPECT_TRUE(SomeLineHolds(run.output, hostile.named)) << hostile.name << ": " << run.Describe();
+    EXPECT_FALSE(run.Has("Quit after")) << hostile.name << ": stopped at start, not after playing";
 }

@@ -1,8 +1,8 @@
 // Fuzzing with a fixed seed and a bounded number of runs: saves and shipped data are damaged at
 // random, and every run of the game must end with a clean status, never a signal or a hang. A
 // damaged save never stops the game (it is set aside); damaged shipped data either still loads
-// or stops the game with status 1 and an error line. Each case is one shard, so CTest runs them
-// side by side.
+// or stops the game with status 1 and an error line. Each case is one shard of a few runs, so
+// CTest runs them side by side and no shard holds up the end of a run.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -15,7 +15,7 @@ using namespace app_test;
 
 namespace {
 
-constexpr int RunsPerShard = 12;
+constexpr int RunsPerShard = 6;
 
 std::vector<std::string> Headless(const std::filesystem::path& dataDir, const std::filesystem::path& dataRoot) {
     return {"--headless", "--frames", "40", "--fixed-dt", "0.05", "--seed", "1", "--data-dir", dataDir.string(),
@@ -136,17 +136,15 @@ void FuzzShippedData(unsigned seed) {
 
 // The hostile shipped files are seeds: each is damaged once more at random, and the game still
 // ends cleanly.
-void FuzzHostileShippedData(unsigned seed) {
+void FuzzHostileShippedData(const HostileShippedFile& hostile, unsigned seed) {
     std::mt19937 random(seed);
-    for (const auto& hostile : HostileShippedFiles()) {
-        TemporaryFolder data("fuzz-hostile"), saves("fuzz-hostile-saves");
-        WriteHostileData(hostile, data.Path());
-        const auto file = data / hostile.file;
-        if (std::filesystem::exists(file)) WriteText(file, Damage(ReadText(file), random));
-        const GameRun result = RunGame(Headless(saves.Path(), data.Path()), 120);
-        const bool clean = result.exited && (result.status == 0 || (result.status == 1 && result.Has("[error]")));
-        ASSERT_TRUE(clean) << "seed " << seed << ", " << hostile.name << ": " << result.Describe();
-    }
+    TemporaryFolder data("fuzz-hostile"), saves("fuzz-hostile-saves");
+    WriteHostileData(hostile, data.Path());
+    const auto file = data / hostile.file;
+    if (std::filesystem::exists(file)) WriteText(file, Damage(ReadText(file), random));
+    const GameRun result = RunGame(Headless(saves.Path(), data.Path()), 120);
+    const bool clean = result.exited && (result.status == 0 || (result.status == 1 && result.Has("[error]")));
+    ASSERT_TRUE(clean) << "seed " << seed << ", " << hostile.name << ": " << result.Describe();
 }
 
 }  // namespace
@@ -154,9 +152,24 @@ void FuzzHostileShippedData(unsigned seed) {
 TEST(Fuzz, DamagedSavesShard1) { FuzzSaves(101); }
 TEST(Fuzz, DamagedSavesShard2) { FuzzSaves(202); }
 TEST(Fuzz, DamagedSavesShard3) { FuzzSaves(303); }
+TEST(Fuzz, DamagedSavesShard4) { FuzzSaves(1101); }
+TEST(Fuzz, DamagedSavesShard5) { FuzzSaves(1202); }
+TEST(Fuzz, DamagedSavesShard6) { FuzzSaves(1303); }
 TEST(Fuzz, DamagedNumbersInSavesShard1) { FuzzDamagedSaves(707); }
 TEST(Fuzz, DamagedNumbersInSavesShard2) { FuzzDamagedSaves(808); }
+TEST(Fuzz, DamagedNumbersInSavesShard3) { FuzzDamagedSaves(1707); }
+TEST(Fuzz, DamagedNumbersInSavesShard4) { FuzzDamagedSaves(1808); }
 TEST(Fuzz, DamagedShippedDataShard1) { FuzzShippedData(404); }
 TEST(Fuzz, DamagedShippedDataShard2) { FuzzShippedData(505); }
 TEST(Fuzz, DamagedShippedDataShard3) { FuzzShippedData(606); }
-TEST(Fuzz, HostileShippedDataSeeds) { FuzzHostileShippedData(707); }
+TEST(Fuzz, DamagedShippedDataShard4) { FuzzShippedData(1404); }
+TEST(Fuzz, DamagedShippedDataShard5) { FuzzShippedData(1505); }
+TEST(Fuzz, DamagedShippedDataShard6) { FuzzShippedData(1606); }
+
+class FuzzHostileShippedFile : public ::testing::TestWithParam<std::size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, FuzzHostileShippedFile, ::testing::Range<std::size_t>(0, HostileShippedFiles().size()));
+
+TEST_P(FuzzHostileShippedFile, DamagedOnceMoreEndsCleanly) {
+    FuzzHostileShippedData(HostileShippedFiles().at(GetParam()), 707 + static_cast<unsigned>(GetParam()));
+}

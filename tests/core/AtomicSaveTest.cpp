@@ -83,8 +83,13 @@ TEST(AtomicSave, BatchWritesEveryFileAndReportsFailuresOneByOne) {
 
 // A child process commits groups of three records in a loop, each group one version of all
 // three, and is killed at random instants; after the next start's recovery every file must
-// be whole and all three must hold the same version.
-TEST(AtomicSave, AProcessKilledWhileCommittingGroupsNeverLeavesHalfAGroup) {
+// be whole and all three must hold the same version. A thousand kills in four shards of their
+// own seeds, so they run side by side.
+class KilledWhileCommittingGroups : public ::testing::TestWithParam<unsigned> {};
+
+INSTANTIATE_TEST_SUITE_P(AtomicSave, KilledWhileCommittingGroups, ::testing::Values(11u, 12u, 13u, 14u));
+
+TEST_P(KilledWhileCommittingGroups, NeverLeavesHalfAGroup) {
     TestEngine engine;
     const auto folder = engine.DataDir();
     const std::string names[] = {"group-coins", "group-inventory", "group-zones"};
@@ -96,8 +101,8 @@ TEST(AtomicSave, AProcessKilledWhileCommittingGroupsNeverLeavesHalfAGroup) {
         initial.SaveTogether(std::vector<const DataBase*>{&records[0], &records[1], &records[2]});
         ASSERT_TRUE(initial.WaitUntilWritten(std::chrono::seconds(5)));
     }
-    std::mt19937 random(11);
-    constexpr int kills = 1000;
+    std::mt19937 random(GetParam());
+    constexpr int kills = 250;
     int finished = 0;
     for (int kill = 0; kill < kills; ++kill) {
         int ready[2];

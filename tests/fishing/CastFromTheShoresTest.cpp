@@ -37,12 +37,20 @@ Vector3 GroundBelow(const Vector3& point) {
 
 }  // namespace
 
-TEST(CastFromTheShores, EveryShoreOfTheIslandsCastsIntoItsOwnWater) {
-    const Shore shores[] = {{"PirateCampShore", "PirateCampWater"},
+const Shore EveryShore[] = {{"PirateCampShore", "PirateCampWater"},
                             {"SandyBeachShore", "SandyBeachWater"},
                             {"RocksShore", "RocksWater"},
                             {"LakeShore", "LakeWater"},
                             {"BoatDeck", "BoatWater"}};
+
+// One case per shore, so the shores are cast from side by side.
+class CastFromEachShore : public ::testing::TestWithParam<Shore> {};
+
+INSTANTIATE_TEST_SUITE_P(CastFromTheShores, CastFromEachShore, ::testing::ValuesIn(EveryShore),
+                         [](const ::testing::TestParamInfo<Shore>& info) { return std::string(info.param.shore); });
+
+TEST_P(CastFromEachShore, CastsIntoItsOwnWater) {
+    const Shore& s = GetParam();
     struct Spot {
         const char* name;
         float along;  // metres along the water line from the shore's middle
@@ -50,7 +58,6 @@ TEST(CastFromTheShores, EveryShoreOfTheIslandsCastsIntoItsOwnWater) {
     };
     const Spot spots[] = {{"middle, edge", 0, true}, {"one end, edge", -5, true}, {"other end, edge", 5, true},
                           {"one end, back", -5, false}, {"other end, back", 5, false}};
-    for (const Shore& s : shores)
     for (const Spot& spot : spots) {
         const std::string where = std::string(s.shore) + ", " + spot.name;
         TestEngine engine;

@@ -406,7 +406,28 @@ protected:
     }
 };
 
+// The texts' tests run once per language, so the languages are checked side by side.
+class ScreenLayoutInLanguage : public ScreenLayout, public ::testing::WithParamInterface<LocalizationLanguageID> {
+protected:
+    void UseScreenInLanguage(const ScreenCase& screen) {
+        UseScreen(screen);
+        Find<LocalizationModel>().SetLanguage(GetParam());
+    }
+};
+
+std::vector<LocalizationLanguageID> EveryLanguage() {
+    std::vector<LocalizationLanguageID> languages;
+    for (const LocalizationLanguageID language : EnumsHelper::GetValues<LocalizationLanguageID>())
+        if (language != LocalizationLanguageID::None) languages.push_back(language);
+    return languages;
+}
+
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenLayoutInLanguage, ::testing::ValuesIn(EveryLanguage()),
+                         [](const ::testing::TestParamInfo<LocalizationLanguageID>& info) {
+                             return std::string(EnumToString(info.param));
+                         });
 
 TEST_F(ScreenLayout, EveryViewStaysInsideTheSafeAreaAtEachScreen) {
     for (const ScreenCase& screen : Screens) {
@@ -448,25 +469,21 @@ TEST_F(ScreenLayout, TheViewsShownTogetherKeepOffEachOtherAtEachScreen) {
     }
 }
 
-TEST_F(ScreenLayout, EveryTextFitsItsPlaceInEveryLanguageAtEachScreen) {
+TEST_P(ScreenLayoutInLanguage, EveryTextFitsItsPlaceAtEachScreen) {
     for (const ScreenCase& screen : Screens) {
-        UseScreen(screen);
-        for (const LocalizationLanguageID language : EnumsHelper::GetValues<LocalizationLanguageID>()) {
-            if (language == LocalizationLanguageID::None) continue;
-            Find<LocalizationModel>().SetLanguage(language);
-            for (const Moment& moment : Moments()) {
-                for (IView* view : ShowMoment(moment)) {
-                    ASSERT_NE(view, nullptr) << moment.name;
-                    for (Text* text : ObjectOf(view).GetComponentsInChildren<Text>()) {
-                        if (!text->GetGameObject().ActiveInHierarchy() || text->VisibleText().empty()) continue;
-                        const Vector2 size = RectOf(*text)->Size();
-                        EXPECT_LE(text->PreferredWidth(), size.x + 0.5f)
-                            << screen.name << ", " << moment.name << ", " << EnumToString(language) << ": "
-                            << text->GetGameObject().Path() << " \"" << text->GetText() << "\"";
-                        EXPECT_LE(text->PreferredHeight(), size.y + 0.5f)
-                            << screen.name << ", " << moment.name << ", " << EnumToString(language) << ": "
-                            << text->GetGameObject().Path() << " \"" << text->GetText() << "\" is too tall";
-                    }
+        UseScreenInLanguage(screen);
+        for (const Moment& moment : Moments()) {
+            for (IView* view : ShowMoment(moment)) {
+                ASSERT_NE(view, nullptr) << moment.name;
+                for (Text* text : ObjectOf(view).GetComponentsInChildren<Text>()) {
+                    if (!text->GetGameObject().ActiveInHierarchy() || text->VisibleText().empty()) continue;
+                    const Vector2 size = RectOf(*text)->Size();
+                    EXPECT_LE(text->PreferredWidth(), size.x + 0.5f)
+                        << screen.name << ", " << moment.name << ": " << text->GetGameObject().Path() << " \""
+                        << text->GetText() << "\"";
+                    EXPECT_LE(text->PreferredHeight(), size.y + 0.5f)
+                        << screen.name << ", " << moment.name << ": " << text->GetGameObject().Path() << " \""
+                        << text->GetText() << "\" is too tall";
                 }
             }
         }
@@ -481,45 +498,41 @@ TEST_F(ScreenLayout, EveryViewHasTheSafeAreaApplied) {
 }
 
 // The lootbox window with the most prizes a box pays, its chest opened and its slots landed.
-TEST_F(ScreenLayout, TheLootboxSlotsAndButtonsFitAtEachScreenInEveryLanguage) {
+TEST_P(ScreenLayoutInLanguage, TheLootboxSlotsAndButtonsFitAtEachScreen) {
     auto& factory = Find<RewardsModel>().GetRewardFactory();
     RewardList prizes;
     for (int i = 0; i < 4; ++i) prizes.push_back(factory.Get(RewardType::Coins, 99999, 0));
     for (const ScreenCase& screen : Screens) {
-        UseScreen(screen);
-        for (const LocalizationLanguageID language : EnumsHelper::GetValues<LocalizationLanguageID>()) {
-            if (language == LocalizationLanguageID::None) continue;
-            Find<LocalizationModel>().SetLanguage(language);
-            auto& views = Find<ViewsSystem>();
-            views.HideAll();
-            engine.Step(1);
-            IView* shown = views.Show(ViewConfigID::LootBoxConfig,
-                                      std::make_shared<LootBoxViewControllerData>(prizes, TierType::tier4));
-            ASSERT_NE(shown, nullptr);
-            auto& view = dynamic_cast<LootBoxView&>(*shown);
-            engine.Step(60);
-            view.ChestButton()->Press();
-            engine.Step(20);
-            const std::string where = std::string(screen.name) + ", " + EnumToString(language);
-            ASSERT_TRUE(view.StopButton()->GetGameObject().ActiveInHierarchy()) << where;
-            for (int stopped = 0; stopped < 2; ++stopped) {
-                // Spinning with the stop button, then landed with the take-all button.
-                if (stopped) {
-                    view.StopButton()->Press();
-                    engine.Step(30);
-                    ASSERT_TRUE(view.TakeAllButton()->GetGameObject().ActiveInHierarchy()) << where;
-                }
-                for (const Piece& piece : PiecesOf(view.GetGameObject(), SafeOf(screen))) {
-                    if (piece.covering) continue;
-                    EXPECT_TRUE(Inside(piece.rect, SafeOf(screen))) << where << ": " << piece.path << " " << Describe(piece.rect);
-                }
-                for (Text* text : view.GetGameObject().GetComponentsInChildren<Text>()) {
-                    if (!text->GetGameObject().ActiveInHierarchy() || text->VisibleText().empty()) continue;
-                    const Vector2 size = RectOf(*text)->Size();
-                    EXPECT_LE(text->PreferredWidth(), size.x + 0.5f)
-                        << where << ": " << text->GetGameObject().Path() << " \"" << text->GetText() << "\"";
-                    EXPECT_LE(text->PreferredHeight(), size.y + 0.5f) << where << ": " << text->GetGameObject().Path();
-                }
+        UseScreenInLanguage(screen);
+        auto& views = Find<ViewsSystem>();
+        views.HideAll();
+        engine.Step(1);
+        IView* shown = views.Show(ViewConfigID::LootBoxConfig,
+                                  std::make_shared<LootBoxViewControllerData>(prizes, TierType::tier4));
+        ASSERT_NE(shown, nullptr);
+        auto& view = dynamic_cast<LootBoxView&>(*shown);
+        engine.Step(60);
+        view.ChestButton()->Press();
+        engine.Step(20);
+        const std::string where = screen.name;
+        ASSERT_TRUE(view.StopButton()->GetGameObject().ActiveInHierarchy()) << where;
+        for (int stopped = 0; stopped < 2; ++stopped) {
+            // Spinning with the stop button, then landed with the take-all button.
+            if (stopped) {
+                view.StopButton()->Press();
+                engine.Step(30);
+                ASSERT_TRUE(view.TakeAllButton()->GetGameObject().ActiveInHierarchy()) << where;
+            }
+            for (const Piece& piece : PiecesOf(view.GetGameObject(), SafeOf(screen))) {
+                if (piece.covering) continue;
+                EXPECT_TRUE(Inside(piece.rect, SafeOf(screen))) << where << ": " << piece.path << " " << Describe(piece.rect);
+            }
+            for (Text* text : view.GetGameObject().GetComponentsInChildren<Text>()) {
+                if (!text->GetGameObject().ActiveInHierarchy() || text->VisibleText().empty()) continue;
+                const Vector2 size = RectOf(*text)->Size();
+                EXPECT_LE(text->PreferredWidth(), size.x + 0.5f)
+                    << where << ": " << text->GetGameObject().Path() << " \"" << text->GetText() << "\"";
+                EXPECT_LE(text->PreferredHeight(), size.y + 0.5f) << where << ": " << text->GetGameObject().Path();
             }
         }
     }

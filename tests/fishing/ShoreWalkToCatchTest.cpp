@@ -125,36 +125,42 @@ void LandAFishFromHere(TestEngine& engine, PlayerFishingZone* shore, FishingZone
 
 }  // namespace
 
-TEST(ShoreWalkToCatch, FromTheSpawnToEachShoresWaterEdgeAndAFishLandedThere) {
-    const Shore shores[] = {
-        {"PirateCampShore", "PirateCampWater", {{24, 30}, {21, 30}}, {-1, 0}},
-        {"SandyBeachShore", "SandyBeachWater", {{40, 30}, {52, 30}, {55, 27}, {68, 27}}, {1, 0}},
-        {"BoatDeck", "BoatWater", {{30, 18}, {30, 11}, {31.2f, 9.6f}, {31.3f, 7.5f}, {31.2f, 2.5f}}, {1, 0}},
-        {"RocksShore", "RocksWater", {{24, 40}, {24, 52}, {17, 59}, {11, 59.5f}}, {-1, 0}},
-        {"LakeShore", "LakeWater", {{37, 40}, {37, 52}, {47, 52.5f}, {55, 60}}, {1, 0}},
-    };
-    for (const Shore& s : shores) {
-        TestEngine engine;
-        LoadGameScene(engine);
-        // The zones are bought already; everything after this is input.
-        auto& zones = Find<ZonesModel>();
-        for (ZoneID zone : {ZoneID::SandyBeach, ZoneID::Rocks, ZoneID::Lake, ZoneID::Boat}) zones.UnlockZone(zone);
-        engine.Step(2);
-        auto* shore = EventSystem::FindByPath(std::string("/World/PlayerFishingZones/") + s.shore)->GetComponent<PlayerFishingZone>();
-        auto* water = EventSystem::FindByPath(std::string("/World/FishingZones/") + s.water)->GetComponent<FishingZone>();
-        ASSERT_TRUE(shore && water) << s.shore;
-        auto& onShore = Find<PlayerFishingZoneModel>();
+const Shore EveryShore[] = {
+    {"PirateCampShore", "PirateCampWater", {{24, 30}, {21, 30}}, {-1, 0}},
+    {"SandyBeachShore", "SandyBeachWater", {{40, 30}, {52, 30}, {55, 27}, {68, 27}}, {1, 0}},
+    {"BoatDeck", "BoatWater", {{30, 18}, {30, 11}, {31.2f, 9.6f}, {31.3f, 7.5f}, {31.2f, 2.5f}}, {1, 0}},
+    {"RocksShore", "RocksWater", {{24, 40}, {24, 52}, {17, 59}, {11, 59.5f}}, {-1, 0}},
+    {"LakeShore", "LakeWater", {{37, 40}, {37, 52}, {47, 52.5f}, {55, 60}}, {1, 0}},
+};
 
-        std::string where;
-        ASSERT_TRUE(WalkThrough(engine, s.path, where, 0.4f)) << s.shore << ": " << where;
-        WalkUntilStopped(engine, s.toWater);
-        ASSERT_EQ(onShore.CurrentZone(), shore) << s.shore << ": the water's edge is on the shore";
-        // The rod comes to hand by itself, and with it the cast button.
-        ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240))
-            << s.shore << ": no cast button";
-        engine.Step(60);
-        LandAFishFromHere(engine, shore, water, s.shore);
-    }
+// One case per shore, so the walks run side by side.
+class WalkToEachShore : public ::testing::TestWithParam<Shore> {};
+
+INSTANTIATE_TEST_SUITE_P(ShoreWalkToCatch, WalkToEachShore, ::testing::ValuesIn(EveryShore),
+                         [](const ::testing::TestParamInfo<Shore>& info) { return std::string(info.param.shore); });
+
+TEST_P(WalkToEachShore, FromTheSpawnToTheWaterEdgeAndAFishLandedThere) {
+    const Shore& s = GetParam();
+    TestEngine engine;
+    LoadGameScene(engine);
+    // The zones are bought already; everything after this is input.
+    auto& zones = Find<ZonesModel>();
+    for (ZoneID zone : {ZoneID::SandyBeach, ZoneID::Rocks, ZoneID::Lake, ZoneID::Boat}) zones.UnlockZone(zone);
+    engine.Step(2);
+    auto* shore = EventSystem::FindByPath(std::string("/World/PlayerFishingZones/") + s.shore)->GetComponent<PlayerFishingZone>();
+    auto* water = EventSystem::FindByPath(std::string("/World/FishingZones/") + s.water)->GetComponent<FishingZone>();
+    ASSERT_TRUE(shore && water) << s.shore;
+    auto& onShore = Find<PlayerFishingZoneModel>();
+
+    std::string where;
+    ASSERT_TRUE(WalkThrough(engine, s.path, where, 0.4f)) << s.shore << ": " << where;
+    WalkUntilStopped(engine, s.toWater);
+    ASSERT_EQ(onShore.CurrentZone(), shore) << s.shore << ": the water's edge is on the shore";
+    // The rod comes to hand by itself, and with it the cast button.
+    ASSERT_TRUE(engine.StepUntil([] { return Find<FishingButtonViewModel>().Show() && Shown<FishingInitView>(); }, 240))
+        << s.shore << ": no cast button";
+    engine.Step(60);
+    LandAFishFromHere(engine, shore, water, s.shore);
 }
 
 // A new player's first catch quest asks for fish 1 of the camp: landing fish at the camp's

@@ -37,40 +37,48 @@ void WalkTo(TestEngine& engine, const Vector3& from, const Vector3& to) {
 
 }  // namespace
 
-TEST(ZoneBorders, TheZoneStaysRightAfterAStepAcrossEachTouchingBorderAndBack) {
-    const Border borders[] = {
-        {ZoneID::PirateCamp, ZoneID::SandyBeach, {46, 2.05f, 30}, {1, 0, 0}},
-        {ZoneID::PirateCamp, ZoneID::Boat, {30, 2.05f, 13}, {0, 0, -1}},
-        {ZoneID::PirateCamp, ZoneID::Rocks, {24, 2.05f, 46}, {0, 0, 1}},
-        {ZoneID::PirateCamp, ZoneID::Lake, {38, 2.05f, 46}, {0, 0, 1}},
-        {ZoneID::Rocks, ZoneID::Lake, {34, 2.05f, 60}, {1, 0, 0}},
-        {ZoneID::SandyBeach, ZoneID::Lake, {55, 2.05f, 46}, {0, 0, 1}},
-    };
+const Border TouchingBorders[] = {
+    {ZoneID::PirateCamp, ZoneID::SandyBeach, {46, 2.05f, 30}, {1, 0, 0}},
+    {ZoneID::PirateCamp, ZoneID::Boat, {30, 2.05f, 13}, {0, 0, -1}},
+    {ZoneID::PirateCamp, ZoneID::Rocks, {24, 2.05f, 46}, {0, 0, 1}},
+    {ZoneID::PirateCamp, ZoneID::Lake, {38, 2.05f, 46}, {0, 0, 1}},
+    {ZoneID::Rocks, ZoneID::Lake, {34, 2.05f, 60}, {1, 0, 0}},
+    {ZoneID::SandyBeach, ZoneID::Lake, {55, 2.05f, 46}, {0, 0, 1}},
+};
+
+// One case per border, so the borders are walked side by side.
+class EachTouchingBorder : public ::testing::TestWithParam<Border> {};
+
+INSTANTIATE_TEST_SUITE_P(ZoneBorders, EachTouchingBorder, ::testing::ValuesIn(TouchingBorders),
+                         [](const ::testing::TestParamInfo<Border>& info) {
+                             return std::string(EnumName(info.param.from)) + "To" + std::string(EnumName(info.param.to));
+                         });
+
+TEST_P(EachTouchingBorder, TheZoneStaysRightAfterAStepAcrossAndBack) {
+    const Border& border = GetParam();
     // How far the player reaches into the next zone before turning back, and how far back.
     struct Steps {
         float into;
         float back;
     };
     const Steps steps[] = {{0.2f, 1.0f}, {0.6f, 4.0f}, {3.0f, 4.0f}};
-    for (const Border& border : borders) {
-        for (const Steps& step : steps) {
-            const std::string name = std::string(EnumName(border.from)) + " to " + std::string(EnumName(border.to)) + ", " +
-                                     std::to_string(step.into) + " in and " + std::to_string(step.back) + " back";
-            TestEngine engine;
-            playertest::LoadGameScene(engine);
-            auto& zone = Find<ZoneModel>();
-            const Vector3 start = border.onBorder - border.across * 2.0f;
-            WalkTo(engine, PlayerPosition(), start);
-            ASSERT_EQ(zone.PlayerZone(), border.from) << name << ": at the start";
+    for (const Steps& step : steps) {
+        const std::string name = std::string(EnumName(border.from)) + " to " + std::string(EnumName(border.to)) + ", " +
+                                 std::to_string(step.into) + " in and " + std::to_string(step.back) + " back";
+        TestEngine engine;
+        playertest::LoadGameScene(engine);
+        auto& zone = Find<ZoneModel>();
+        const Vector3 start = border.onBorder - border.across * 2.0f;
+        WalkTo(engine, PlayerPosition(), start);
+        ASSERT_EQ(zone.PlayerZone(), border.from) << name << ": at the start";
 
-            // A capsule touching the next volume does not make it the player's zone yet.
-            WalkTo(engine, start, border.onBorder - border.across * 0.2f);
-            EXPECT_EQ(zone.PlayerZone(), border.from) << name << ": the capsule only touches the next zone";
+        // A capsule touching the next volume does not make it the player's zone yet.
+        WalkTo(engine, start, border.onBorder - border.across * 0.2f);
+        EXPECT_EQ(zone.PlayerZone(), border.from) << name << ": the capsule only touches the next zone";
 
-            WalkTo(engine, PlayerPosition(), border.onBorder + border.across * step.into);
-            EXPECT_EQ(zone.PlayerZone(), border.to) << name << ": across";
-            WalkTo(engine, PlayerPosition(), border.onBorder - border.across * step.back);
-            EXPECT_EQ(zone.PlayerZone(), border.from) << name << ": back";
-        }
+        WalkTo(engine, PlayerPosition(), border.onBorder + border.across * step.into);
+        EXPECT_EQ(zone.PlayerZone(), border.to) << name << ": across";
+        WalkTo(engine, PlayerPosition(), border.onBorder - border.across * step.back);
+        EXPECT_EQ(zone.PlayerZone(), border.from) << name << ": back";
     }
 }
