@@ -31,7 +31,6 @@ void StatsInfoViewController::OnUpdate() {
 std::string StatsInfoViewController::StatsText(const std::string& version, float deltaSample) {
     if (!(deltaSample > 0)) return {};
     const double rate = std::round(1.0 / static_cast<double>(deltaSample));
-    if (!std::isfinite(rate)) return {};
     // Rounded as a double and printed with at least two digits: no conversion to an integer
     // that a tiny frame time could overflow.
     return Format("Version:{0}  {1}fps", version, fmt::format("{:02.0f}", rate));
