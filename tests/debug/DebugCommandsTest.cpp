@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "debug/commands/FishHolder.h"
 #include "debug/commands/SetBaitCommand.h"
@@ -18,6 +19,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneLoader.h"
 #include "core/storage/StorageFiles.h"
+#include "tests/fishing/CastScene.h"
 #include "tests/quests/QuestsScene.h"
 
 using namespace quests_test;
@@ -63,9 +65,14 @@ public:
         StorageFolder::SaveMany(records, failed);
     }
     void SaveTogether(std::span<const DataBase* const> records) override {
-        for (const DataBase* record : records) ++_writes[record->UUID()];
+        lastTogether.clear();
+        for (const DataBase* record : records) {
+            ++_writes[record->UUID()];
+            lastTogether.insert(record->UUID());
+        }
         StorageFolder::SaveTogether(records);
     }
+    std::set<std::string> lastTogether;  // the records of the last group written
     int WritesOf(const std::string& uuid) const {
         const auto found = _writes.find(uuid);
         return found == _writes.end() ? 0 : found->second;
@@ -300,4 +307,41 @@ TEST(DebugCommands, TheRodTemplatesFishHolderCarriesTheMarker) {
     ASSERT_EQ(holders.size(), 1u) << names;
     GameObject* holder = holders[0];
     EXPECT_NE(holder->GetComponent<FishHolder>(), nullptr);
+}
+
+TEST(DebugCommands, WithTheRodInHandTheDebugFishHangsFromTheRodsHolder) {
+    TestEngine engine;
+    fishing_test::CastScene scene(engine);
+    scene.HoldRod();
+    engine.Step(30);
+    auto& command = *GameObject::Create("Commands")->AddComponent<ShowDebugFishCommand>();
+    command.SetFishID(FishID::Fish5);
+    ASSERT_TRUE(command.Do());
+    engine.Step(1);
+    ASSERT_NE(command.FishInstance(), nullptr);
+    const GameObject* holder = command.FishInstance()->Parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(holder->GetComponent<FishHolder>(), nullptr);
+    EXPECT_TRUE(holder->ActiveInHierarchy());
+    EXPECT_NE(holder->Path().find("tool_fishing_rod_mesh"), std::string::npos) << holder->Path();
+}
+
+TEST(DebugCommands, SettingTheBaitSavesTheBaitsAndTheSelectedCellTogether) {
+    CommandsScene scene;
+    AddBaits(BaitID::worms_1, 3);
+    auto& storage = Model<StorageModel>();
+    storage.SaveChanged();
+    storage.WaitUntilWritten();
+    auto counting = std::make_unique<WriteCounter>(scene.engine.DataDir());
+    auto* writes = counting.get();
+    storage.SetStorage(std::move(counting));
+    auto& baits = Model<InventoryBitesModel>();
+    auto& command = scene.Add<SetBaitCommand>();
+    command.SetBait(BaitID::bugs_1);
+    command.Do();
+    // With them whatever else counts the bait gained.
+    EXPECT_TRUE(writes->lastTogether.contains(baits.GetData().UUID()));
+    EXPECT_TRUE(writes->lastTogether.contains(baits.GetExtraSaveData().UUID()));
+    const auto queued = storage.Changed();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), &baits.GetData()), 0) << "the baits wait for no autosave";
 }

@@ -135,3 +135,16 @@ TEST(InfoOverlays, TheInfoControllerShowsItsLineWhileSwitchedOn) {
     scene.engine.Step(1);
     EXPECT_FALSE(Model<ViewsSystem>().IsShow(ViewConfigID::DebugInfoConfig));
 }
+
+TEST(InfoOverlays, ShownAgainTheStatsLineWritesAtOnceAndGoesOnWithItsAverage) {
+    OverlaysScene scene;
+    auto* view = &scene.Show<StatsInfoView>(ViewConfigID::StatsInfo);
+    scene.engine.Step(4, 0.25f);  // the delay, then 0.0125 s
+    ASSERT_EQ(view->InfoText(), Stats("80"));
+    Model<ViewsSystem>().Hide(view);
+    scene.engine.Step(1);
+    view = &scene.Show<StatsInfoView>(ViewConfigID::StatsInfo);
+    view->SetInfoText("");
+    scene.engine.Step(1, 0.25f);  // 0.0125 + (0.25 - 0.0125) × 0.05 = 0.024375 s
+    EXPECT_EQ(view->InfoText(), Stats("41"));
+}
