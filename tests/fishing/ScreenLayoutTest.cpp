@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/views/ViewsSystem.h"
+#include "debug/info/StatsInfoView.h"
+#include "engine/app/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -149,6 +151,12 @@ std::shared_ptr<StoreViewData> FullestStore() {
     return data;
 }
 
+// The stats line with the most digits a frame rate shows.
+void WidestStatsLine() {
+    for (StatsInfoView* view : SceneManager::FindObjectsOfType<StatsInfoView>())
+        view->SetInfoText("Version:" + Application::Version() + "  999fps");
+}
+
 // The moments of play and the views that share the screen in each.
 struct Moment {
     const char* name;
@@ -231,6 +239,19 @@ std::vector<Moment> Moments() {
     const auto store = FullestStore();
     return {
         {"walking on a shore", walking({{ViewConfigID::FishingInit, nullptr}})},
+        // The testers' lines over the walk and the pull, the stats line at its widest rate.
+        {"a tester's walk", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::DebugInfoConfig, nullptr},
+                                     {ViewConfigID::StatsInfo, nullptr}}), false, WidestStatsLine},
+        {"a tester's pull",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::FishingPulling, nullptr},
+          {ViewConfigID::FishHealth, nullptr},
+          {ViewConfigID::MiniGameExit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::HealthBar, nullptr},
+          {ViewConfigID::DebugInfoConfig, nullptr},
+          {ViewConfigID::StatsInfo, nullptr}}, false, WidestStatsLine},
+        {"the swipe test", {{ViewConfigID::TestSwipeConfig, nullptr}}},
         {"the fish window open", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::Inventory, nullptr}})},
         {"selling at the trader", walking({{ViewConfigID::Inventory, nullptr}, {ViewConfigID::SellFishConfig, nullptr}})},
         {"looking at a bait",

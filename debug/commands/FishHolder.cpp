@@ -1,0 +1,5 @@
+#include "debug/commands/FishHolder.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::FishHolder)
