@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/views/ViewsSystem.h"
+#include "debug/panel/DebugView.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -317,6 +318,19 @@ std::vector<Moment> Moments() {
         {"the tutorial's overlay", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::TutorialDarkConfig, nullptr}})},
         {"the quests window", {{ViewConfigID::QuestsConfig, FullestQuestsWindow()}}},
         {"the settings window", {{ViewConfigID::SettingsConfig, nullptr}}},
+        // The developer's tools in a development build: the switch with its mini buttons, the
+        // cheat panel (its selector shown with every bait) and the options window.
+        {"the cheat panel",
+         {{ViewConfigID::DebugSwitchConfig, nullptr}, {ViewConfigID::DebugMiniButtonConfig, nullptr},
+          {ViewConfigID::Debug, nullptr}}},
+        {"the cheat panel's selector",
+         {{ViewConfigID::DebugSwitchConfig, nullptr}, {ViewConfigID::DebugMiniButtonConfig, nullptr},
+          {ViewConfigID::Debug, nullptr}},
+         false,
+         [] { SceneManager::FindObjectOfType<DebugView>()->OnAddBait.Invoke(); }},
+        {"the debug options window",
+         {{ViewConfigID::DebugSwitchConfig, nullptr}, {ViewConfigID::DebugMiniButtonConfig, nullptr},
+          {ViewConfigID::DebugOptionsConfig, nullptr}}},
         // The store at its widest beside the counters that stay over it: the dearest pack's
         // price, the free label of the language and the video's countdown running.
         {"the store",
