@@ -318,6 +318,11 @@ std::vector<Moment> Moments() {
         {"the tutorial's overlay", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::TutorialDarkConfig, nullptr}})},
         {"the quests window", {{ViewConfigID::QuestsConfig, FullestQuestsWindow()}}},
         {"the settings window", {{ViewConfigID::SettingsConfig, nullptr}}},
+        // In a development build the switch and its mini buttons stay out over the walking HUD.
+        {"the developer's switch on the walk",
+         walking({{ViewConfigID::FishingInit, nullptr},
+                  {ViewConfigID::DebugSwitchConfig, nullptr},
+                  {ViewConfigID::DebugMiniButtonConfig, nullptr}})},
         // The developer's tools in a development build: the switch with its mini buttons, the
         // cheat panel (its selector shown with every bait) and the options window.
         {"the cheat panel",
