@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/EditorGameSettings.h"
+#include "debug/panel/ActivateDebugSwitchButtonView.h"
 #include "debug/options/DebugOptionsViewModel.h"
 #include "debug/panel/DebugMiniViewModel.h"
 #include "debug/panel/DebugSwitchButtonViewModel.h"
@@ -28,6 +29,25 @@ TEST(DebugSwitch, ShowsOnlyInADevelopmentBuild) {
         EXPECT_EQ(scene.MiniButtons(), nullptr) << c.name;
         EXPECT_EQ(scene.Panel(), nullptr) << c.name;
         EXPECT_EQ(scene.Options(), nullptr) << c.name;
+    }
+}
+
+// The switch's own guard, whatever the controller lists say: its controller, switched on in a
+// release build, shows nothing; in a development build it shows the switch.
+TEST(DebugSwitch, ItsControllerChecksTheBuildItself) {
+    for (const bool development : {false, true}) {
+        DebugPanelScene scene(development);
+        auto& views = Find<ViewsSystem>();
+        views.HideAll();
+        scene.engine.Step(1);
+        ActivateDebugSwitchButtonView controller;
+        controller.viewsSystem.Assign(&views);
+        controller.Enable();
+        scene.engine.Step(1);
+        EXPECT_EQ(views.IsShow(ViewConfigID::DebugSwitchConfig), development) << (development ? "development" : "release");
+        controller.Disable();
+        scene.engine.Step(1);
+        EXPECT_FALSE(views.IsShow(ViewConfigID::DebugSwitchConfig));
     }
 }
 
