@@ -33,7 +33,7 @@ InventoryItemPtr AFish() { return std::make_shared<InventoryItem>(Find<ItemDbMod
 
 }  // namespace
 
-TEST(DebugCommands, EachButtonChangesItsModel) {
+TEST(CheatPanel, EachButtonChangesItsModel) {
     struct Case {
         const char* button;
         std::function<void()> before;  // the state the command meets
@@ -115,7 +115,7 @@ TEST(DebugCommands, EachButtonChangesItsModel) {
     }
 }
 
-TEST(DebugCommands, RodCardsAtTheLastLevelAddNone) {
+TEST(CheatPanel, RodCardsAtTheLastLevelAddNone) {
     DebugPanelScene scene;
     auto& rods = Find<FishingRodsModel>();
     rods.SetRodLevel(rods.RodMaxLevel());
@@ -125,7 +125,7 @@ TEST(DebugCommands, RodCardsAtTheLastLevelAddNone) {
     EXPECT_EQ(rods.RodCards(), 2);
 }
 
-TEST(DebugCommands, EveryCommandIsSavedAtOnce) {
+TEST(CheatPanel, EveryCommandIsSavedAtOnce) {
     DebugPanelScene scene;
     scene.OpenPanel();
     scene.TapPanel("Panel/AddCoins");
@@ -137,7 +137,7 @@ TEST(DebugCommands, EveryCommandIsSavedAtOnce) {
     EXPECT_EQ(Find<FishingRodsModel>().RodLevel(), level);
 }
 
-TEST(DebugCommands, TheBaitSelectorOffersEveryBaitAndAddsTenOrWhatFits) {
+TEST(CheatPanel, TheBaitSelectorOffersEveryBaitAndAddsTenOrWhatFits) {
     DebugPanelScene scene;
     DebugView& panel = scene.OpenPanel();
     EXPECT_FALSE(panel.ShowSelector());
@@ -168,7 +168,7 @@ TEST(DebugCommands, TheBaitSelectorOffersEveryBaitAndAddsTenOrWhatFits) {
     EXPECT_FALSE(panel.ShowSelector());
 }
 
-TEST(DebugCommands, TheRewardSelectorOffersTheFourTiersAndGivesTheChosenOne) {
+TEST(CheatPanel, TheRewardSelectorOffersTheFourTiersAndGivesTheChosenOne) {
     DebugPanelScene scene;
     DebugView& panel = scene.OpenPanel();
     // Filled twice: the second filling replaces the first cells, it does not add to them.
@@ -197,7 +197,7 @@ TEST(DebugCommands, TheRewardSelectorOffersTheFourTiersAndGivesTheChosenOne) {
     EXPECT_FALSE(panel.ShowSelector());
 }
 
-TEST(DebugCommands, TheFullRestartDeletesEverySaveAndLoadsTheSceneOnce) {
+TEST(CheatPanel, TheFullRestartDeletesEverySaveAndLoadsTheSceneOnce) {
     DebugPanelScene scene;
     Find<CoinsModel>().AddCoins(1234, AddCoinsType::Undefined);
     Find<StorageModel>().SaveAll();
