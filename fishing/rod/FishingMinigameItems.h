@@ -4,7 +4,7 @@
 //
 // Scene data (on the rod's first-person object):
 //     { "type": "FishingMinigameItems", "fishingFloat": { "ref": "/FP_Rod/Float" },
-//       "fishingLine": { "ref": "/FP_Rod/Line" }, "rodAnimator": { "ref": "/FP_Rod/Model" } }
+//       "fishingLine": { "ref": "/FP_Rod/Line" }, "rodAnimator": { "ref": "/FP_Rod/tool_fishing_rod_mesh" } }
 #include "core/Game.h"
 #include "core/injection/InjectionSystem.h"
 

@@ -164,7 +164,7 @@ TEST(ViewsSystem, ConfigurationsSharingAViewTypeShareItsPoolAndControllers) {
 TEST(ViewsSystem, RowsWhoseTemplateOrClassDoesNotExistShowNothingAndSayWhy) {
     ExpectErrors expected{
         "cannot show Joystick (ViewsTPlainView): no template templates/views/Joystick.json",
-        "the controller TestSwipeController does not exist yet",
+        "the controller ViewsTMissingController does not exist yet",
         "no view configuration 56",
         "no view configuration None"};
     struct Case {
@@ -173,7 +173,7 @@ TEST(ViewsSystem, RowsWhoseTemplateOrClassDoesNotExistShowNothingAndSayWhy) {
         const char* text;
     };
     for (const Case& c : {Case{"template missing", ViewConfigID::Joystick, "no template templates/views/Joystick.json"},
-                          Case{"view class missing", ViewConfigID::TestSwipeConfig, "TestSwipeController does not exist"},
+                          Case{"view class missing", ViewConfigID::TestSwipeConfig, "ViewsTMissingController does not exist"},
                           Case{"outside the table", static_cast<ViewConfigID>(56), "no view configuration 56"},
                           Case{"None", ViewConfigID::None, "no view configuration None"}}) {
         ViewsScene scene;

@@ -25,6 +25,8 @@ ViewsTViewsMapper::ViewsTViewsMapper() {
         ViewConfigData(ViewConfigID::Joystick, ViewID::Joystick, "ViewsTPlainView", "", LayerID::Base),  // no template
         ViewConfigData(ViewConfigID::StoreConfig, ViewID::Store, "ViewsTPlainView", "ViewsTAnimatedController",
                        LayerID::Popup),  // the controller wants another view type
+        ViewConfigData(ViewConfigID::TestSwipeConfig, ViewID::TestSwipe, "ViewsTPlainView", "ViewsTMissingController",
+                       LayerID::Popup),  // no class has the controller's name
     };
 }
 

@@ -20,7 +20,7 @@ TEST(DebugControllersList, HoldsTheDeveloperControllersOnceAndNoRegularOne) {
     for (const Json& id : debug.at("debugModeControllerIDs"))
         EXPECT_TRUE(listed.insert(id.get<std::string>()).second) << id << " is listed twice";
     for (const char* id : {"ActivateDebugSwitchButtonView", "ActivateDebugMiniButtonController", "ActivateDebugController",
-                           "ActivateDebugOptionsViewController"})
+                           "ActivateDebugOptionsViewController", "ActivateDebugInfoViewController", "ActivateStatsInfoController"})
         EXPECT_EQ(listed.count(id), 1u) << id;
     for (auto it = collections.begin(); it != collections.end(); ++it) {
         if (it.key() == "DebugControllers" || !it.value().contains("controllerIDs")) continue;

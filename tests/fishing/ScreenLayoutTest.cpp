@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/views/ViewsSystem.h"
+#include "debug/info/StatsInfoView.h"
 #include "debug/panel/DebugView.h"
+#include "engine/app/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -150,6 +152,12 @@ std::shared_ptr<StoreViewData> FullestStore() {
     return data;
 }
 
+// The stats line with the most digits a frame rate shows.
+void WidestStatsLine() {
+    for (StatsInfoView* view : SceneManager::FindObjectsOfType<StatsInfoView>())
+        view->SetInfoText("Version:" + Application::Version() + "  999fps");
+}
+
 // The moments of play and the views that share the screen in each.
 struct Moment {
     const char* name;
@@ -232,6 +240,19 @@ std::vector<Moment> Moments() {
     const auto store = FullestStore();
     return {
         {"walking on a shore", walking({{ViewConfigID::FishingInit, nullptr}})},
+        // The testers' lines over the walk and the pull, the stats line at its widest rate.
+        {"a tester's walk", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::DebugInfoConfig, nullptr},
+                                     {ViewConfigID::StatsInfo, nullptr}}), false, WidestStatsLine},
+        {"a tester's pull",
+         {{ViewConfigID::Touchpad, nullptr},
+          {ViewConfigID::FishingPulling, nullptr},
+          {ViewConfigID::FishHealth, nullptr},
+          {ViewConfigID::MiniGameExit, nullptr},
+          {ViewConfigID::BoostersConfig, nullptr},
+          {ViewConfigID::HealthBar, nullptr},
+          {ViewConfigID::DebugInfoConfig, nullptr},
+          {ViewConfigID::StatsInfo, nullptr}}, false, WidestStatsLine},
+        {"the swipe test", {{ViewConfigID::TestSwipeConfig, nullptr}}},
         {"the fish window open", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::Inventory, nullptr}})},
         {"selling at the trader", walking({{ViewConfigID::Inventory, nullptr}, {ViewConfigID::SellFishConfig, nullptr}})},
         {"looking at a bait",
@@ -322,7 +343,10 @@ std::vector<Moment> Moments() {
         {"the developer's switch on the walk",
          walking({{ViewConfigID::FishingInit, nullptr},
                   {ViewConfigID::DebugSwitchConfig, nullptr},
-                  {ViewConfigID::DebugMiniButtonConfig, nullptr}})},
+                  {ViewConfigID::DebugMiniButtonConfig, nullptr},
+                  {ViewConfigID::DebugInfoConfig, nullptr},
+                  {ViewConfigID::StatsInfo, nullptr}}),
+         false, WidestStatsLine},
         // The developer's tools in a development build: the switch with its mini buttons, the
         // cheat panel (its selector shown with every bait) and the options window.
         {"the cheat panel",

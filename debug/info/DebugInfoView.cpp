@@ -1,0 +1,5 @@
+#include "debug/info/DebugInfoView.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::DebugInfoView)

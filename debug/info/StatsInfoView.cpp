@@ -1,0 +1,5 @@
+#include "debug/info/StatsInfoView.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::StatsInfoView)

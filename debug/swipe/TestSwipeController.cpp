@@ -1,0 +1,5 @@
+#include "debug/swipe/TestSwipeController.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::TestSwipeController)
