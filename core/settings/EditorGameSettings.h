@@ -2,6 +2,8 @@
 // The developer settings asset "SO_Settings_Editor" (data/assets/SO_Settings_Editor.json),
 // loaded on first use and kept. debugControllersSettings() is true only in a development
 // build (--dev) whose asset has "_debugControllersSettings": true.
+#include <string>
+
 #include "core/Game.h"
 
 namespace game {
@@ -17,7 +19,9 @@ public:
     // In a development build the analytics service starts only when this is set.
     bool enableAnalitics = false;
     bool _debugControllersSettings = false;
-    FIELDS(EditorGameSettings, enableAnalitics, _debugControllersSettings)
+    // A developer's scratch text; nothing reads it.
+    std::string tempText;
+    FIELDS(EditorGameSettings, enableAnalitics, _debugControllersSettings, tempText)
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/ui/NumberFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -24,6 +25,22 @@ std::string NumberFormat::Fixed(double value, int decimals) {
     double rounded = RoundAwayFromZero(value, decimals);
     if (rounded == 0) rounded = 0;  // no "-0"
     return fmt::format("{:.{}f}", rounded, decimals);
+}
+
+std::string NumberFormat::Shortest(float value) {
+    if (value == 0) value = 0;  // no "-0"
+    return fmt::format("{}", value);
+}
+
+std::optional<float> NumberFormat::ParseDecimal(std::string_view text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;  // from_chars takes a minus only
+    if (begin == end || (begin != text.data() && *begin == '-')) return std::nullopt;
+    float value = 0;
+    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    return value;
 }
 
 std::string NumberFormat::Percent(double fraction, int decimals) { return Fixed(fraction * 100.0, decimals) + " %"; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/injection/InjectionLinkTable.h"
+
 #include "core/injection/InjectionSystem.h"
 #include "core/injection/ModelsSystem.h"
 #include "engine/scene/SceneLoader.h"
@@ -80,10 +82,15 @@ TEST(InjectionSystem, SceneLinksNameDeclaredTypesOnly) {
         EXPECT_EQ(error.File(), "scenes/Test.json");
         EXPECT_NE(error.JsonPath().find("_links/0/type"), std::string::npos) << error.what();
     }
-    // A declared type whose class does not exist yet is refused too.
-    const Json unbuilt = Json::parse(R"({"objects": [ { "name": "Core", "components": [
-        { "type": "InjectionSystem", "_links": [ { "type": "DebugViewModel", "object": { "ref": "/Core" } } ] } ] } ]})");
-    EXPECT_THROW(SceneLoader::BuildScene(unbuilt, "scenes/Test.json"), DataError);
+    // A declared type whose class does not exist yet is refused too: every such row of the
+    // table (none once every model is built).
+    for (const InjectionLinkDeclaration& declaration : InjectionLinkDeclarations()) {
+        if (ComponentRegistry::Find(std::string(declaration.type))) continue;
+        Json unbuilt = Json::parse(R"({"objects": [ { "name": "Core", "components": [
+            { "type": "InjectionSystem", "_links": [ { "type": "", "object": { "ref": "/Core" } } ] } ] } ]})");
+        unbuilt["objects"][0]["components"][0]["_links"][0]["type"] = std::string(declaration.type);
+        EXPECT_THROW(SceneLoader::BuildScene(unbuilt, "scenes/Test.json"), DataError) << declaration.type;
+    }
 }
 
 TEST(InjectionSystem, SceneLinkToTheContainerItself) {

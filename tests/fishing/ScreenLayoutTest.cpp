@@ -11,6 +11,7 @@
 
 #include "core/views/ViewsSystem.h"
 #include "debug/info/StatsInfoView.h"
+#include "debug/panel/DebugView.h"
 #include "engine/app/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -338,6 +339,27 @@ std::vector<Moment> Moments() {
         {"the tutorial's overlay", walking({{ViewConfigID::FishingInit, nullptr}, {ViewConfigID::TutorialDarkConfig, nullptr}})},
         {"the quests window", {{ViewConfigID::QuestsConfig, FullestQuestsWindow()}}},
         {"the settings window", {{ViewConfigID::SettingsConfig, nullptr}}},
+        // In a development build the switch and its mini buttons stay out over the walking HUD.
+        {"the developer's switch on the walk",
+         walking({{ViewConfigID::FishingInit, nullptr},
+                  {ViewConfigID::DebugSwitchConfig, nullptr},
+                  {ViewConfigID::DebugMiniButtonConfig, nullptr},
+                  {ViewConfigID::DebugInfoConfig, nullptr},
+                  {ViewConfigID::StatsInfo, nullptr}}),
+         false, WidestStatsLine},
+        // The developer's tools in a development build: the switch with its mini buttons, the
+        // cheat panel (its selector shown with every bait) and the options window.
+        {"the cheat panel",
+         {{ViewConfigID::DebugSwitchConfig, nullptr}, {ViewConfigID::DebugMiniButtonConfig, nullptr},
+          {ViewConfigID::Debug, nullptr}}},
+        {"the cheat panel's selector",
+         {{ViewConfigID::DebugSwitchConfig, nullptr}, {ViewConfigID::DebugMiniButtonConfig, nullptr},
+          {ViewConfigID::Debug, nullptr}},
+         false,
+         [] { SceneManager::FindObjectOfType<DebugView>()->OnAddBait.Invoke(); }},
+        {"the debug options window",
+         {{ViewConfigID::DebugSwitchConfig, nullptr}, {ViewConfigID::DebugMiniButtonConfig, nullptr},
+          {ViewConfigID::DebugOptionsConfig, nullptr}}},
         // The store at its widest beside the counters that stay over it: the dearest pack's
         // price, the free label of the language and the video's countdown running.
         {"the store",

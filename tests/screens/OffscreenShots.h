@@ -33,14 +33,15 @@ inline std::filesystem::path OutputFolder() {
 
 class OffscreenShots : public ::testing::TestWithParam<Size> {
 protected:
-    // Makes the engine and opens the window at the test's size; false, with the reason, when no
-    // offscreen window can open (the caller skips).
-    bool OpenWindow(std::string& error) {
+    // Makes the engine (a development build when asked) and opens the window at the test's
+    // size; false, with the reason, when no offscreen window can open (the caller skips).
+    bool OpenWindow(std::string& error, bool developmentBuild = false) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         const Size size = GetParam();
         TestEngine::Options options;
         options.headless = false;
+        options.developmentBuild = developmentBuild;
         options.screenWidth = size.width;
         options.screenHeight = size.height;
         engine = std::make_unique<TestEngine>(options);

@@ -1,0 +1,5 @@
+#include "debug/options/DebugOptionsViewModel.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+REGISTER_COMPONENT(game::DebugOptionsViewModel)
