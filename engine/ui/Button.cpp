@@ -7,8 +7,10 @@ namespace engine {
 
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    const Handle<Button> self(this);
     _onClickEvent.Invoke();
-    _onClick.Invoke();
+    // A listener may have taken the button away (a restart unloads the scene it stands in).
+    if (self) _onClick.Invoke();
 }
 
 void Button::OnPointerDown(PointerEventData& eventData) {

@@ -257,6 +257,24 @@ TEST(UiPointer, HoldingAButtonRaisesHoldOnce) {
     EXPECT_EQ(releases, 1);
 }
 
+// A click whose listener takes the button away at once (a restart unloads the whole scene) ends
+// there: nothing reads the button after it is gone (the sanitizer run sees any read).
+TEST(UiPointer, AClickThatDestroysItsButtonNeverReadsTheButtonAgain) {
+    TestEngine test;
+    test.EmptyScene();
+    GameObject* canvas = MakeCanvas();
+    GameObject* element = MakeElement("Restart", canvas, 0, 0, 100, 100);
+    auto* button = element->AddComponent<Button>();
+    int clicks = 0;
+    button->OnClick().Subscribe([&] {
+        ++clicks;
+        World::Current().DestroyImmediate(element);
+    });
+    EXPECT_TRUE(EventSystem::Click("/Canvas/Restart"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(EventSystem::FindByPath("/Canvas/Restart"), nullptr);
+}
+
 TEST(UiPointer, QueuedInputReachesTheCanvasThroughTheFrame) {
     TestEngine test;
     test.EmptyScene();
