@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # Builds the islands' props from the recipes below into data/templates/islands/Islands.json:
 # the camp's hut, fire and flag, palms, bushes and rocks, the boat's hull, the barriers and the
-# zone boards' faces, and the looks of the mineable bush, log and spot of ground. Each prop is
-# the engine's shapes put together (parts with their own colours), lit like the terrain.
+# zone boards' faces, and the looks and hit sounds of the mineable bush, log and spot of ground.
+# Each prop is the engine's shapes put together (parts with their own colours), lit like the
+# terrain.
 # Everything else in the islands file is kept as it is; colliders keep the boxes they had, so
 # the walking paths stay where they were.
 #
@@ -503,6 +504,8 @@ def mineable_ground():
 
 
 MINEABLE_LOOKS = {"Bush": mineable_bush, "Log": mineable_log, "Ground": mineable_ground}
+# What a tool's strike sounds like on each: its hit box carries the sound.
+MINEABLE_HIT_SOUNDS = {"Bush": ["BushHit"], "Log": ["WoodHit"], "Ground": ["GroundHit"]}
 
 
 def mineable_view(mineable):
@@ -517,6 +520,9 @@ def mineable_view(mineable):
         p["transform"]["position"] = r([p["transform"]["position"][0], p["transform"]["position"][1] - at[1],
                                         p["transform"]["position"][2]])
     view["_bake"] = "props/Mineable" + kind
+    hit_box = next(c for c in mineable["children"] if c["name"] == "HitBox")
+    hit_box["components"] = [c for c in hit_box["components"] if c["type"] != "AudioIdentifier"]
+    hit_box["components"].append({"type": "AudioIdentifier", "_audioID": MINEABLE_HIT_SOUNDS[kind]})
 
 
 def gate(gate_obj):

@@ -1,5 +1,8 @@
 #pragma once
-// The sounds an object makes when it is hit; a strike picks one at random.
+// The sounds an object makes when a tool hits it; a strike picks one at random. An object
+// without one, or with none listed, is hit in silence.
+//
+// Scene data: { "type": "AudioIdentifier", "_audioID": ["BushHit"] }
 #include <vector>
 
 #include "core/Game.h"
@@ -9,11 +12,11 @@ namespace game {
 
 class AudioIdentifier : public Behaviour {
 public:
-    const std::vector<AudioID>& AudioIDs() const { return _audioIDs; }
-    FIELDS(AudioIdentifier, _audioIDs)
+    const std::vector<game::AudioID>& AudioID() const { return _audioID; }
+    FIELDS(AudioIdentifier, _audioID)
 
 private:
-    std::vector<AudioID> _audioIDs;
+    std::vector<game::AudioID> _audioID;
 };
 
 }  // namespace game

@@ -18,9 +18,12 @@ void GraphicsQualityController::Enable() {
     if (ScreenModel* screen = model->GetScreenModel()) _subscriptions.Add(screen->OnChange, [this] { SetScreenSize(); });
     if (FrameRateModel* frameRate = model->GetFrameRateModel())
         _subscriptions.Add(frameRate->OnChangeFrameRate, [this] { SetTargetFrameRate(); });
+    if (QualitySettingsWraper* general = model->GetSettings())
+        _subscriptions.Add(general->OnChange, [this] { OnChangedGeneralSettings(); });
     SetTargetFrameRate();
     SetupQualityPreset();
     SetScreenSize();
+    OnChangedGeneralSettings();
 }
 
 void GraphicsQualityController::SetTargetFrameRate() {
@@ -57,6 +60,17 @@ void GraphicsQualityController::SetScreenSize() {
     } else {
         QualitySettings::SetRenderScale(screen->GetResolutionScale());
     }
+}
+
+void GraphicsQualityController::OnChangedGeneralSettings() {
+    QualitySettingsWraper* general = graphicsQualityModel ? graphicsQualityModel->GetSettings() : nullptr;
+    if (!general) return;
+    QualitySettings::SetAntiAliasing(general->AntiAliasing());
+    QualitySettings::SetResolutionScalingFixedDPIFactor(general->ResolutionScalingFixedDPIFactor());
+    QualitySettings::SetMaximumLODLevel(general->MaximumLODLevel());
+    QualitySettings::SetShadowDistance(general->ShadowDistance());
+    QualitySettings::SetShadowResolution(general->ShadowResolution());
+    QualitySettings::SetLodBias(general->LodBias());
 }
 
 REGISTER_CONTROLLER(ControllerID::GraphicsQualityController, GraphicsQualityController)

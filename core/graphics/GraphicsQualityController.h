@@ -1,6 +1,7 @@
 #pragma once
 // Applies the graphics settings to the engine and again on every change: the preset's water
-// level, engine quality level and resolution, and the frame-rate choice's vertical sync. A
+// level, engine quality level and resolution, the frame-rate choice's vertical sync and the
+// general quality values. A
 // phone takes the preset's resolution as its screen size; a desktop window keeps its size and
 // draws the world at the same share of its pixels instead.
 #include "core/controllers/IController.h"
@@ -32,6 +33,7 @@ public:
     void SetTargetFrameRate();
     void SetupQualityPreset();
     void SetScreenSize();
+    void OnChangedGeneralSettings();
 
     // Whether the screen size is set as a full-screen resolution (a phone) or as a share of
     // the window's pixels (a desktop, where full screen would take the player's whole display).

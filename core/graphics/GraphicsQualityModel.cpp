@@ -17,6 +17,7 @@ void GraphicsQualityModel::SetQualityPreset(GraphicsQualityPreset preset) {
 }
 
 void GraphicsQualityModel::OnInited() {
+    if (QualitySettingsWraper* general = settings.Get()) general->Init();
     if (ScreenModel* screen = screenModel.Get(); screen && !screen->Inited()) screen->Init(Screen::Width(), Screen::Height());
 }
 

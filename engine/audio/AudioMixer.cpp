@@ -61,6 +61,13 @@ bool AudioMixer::IsPlaying(std::uint64_t voice) const {
     return _voices.contains(voice);
 }
 
+double AudioMixer::PlaybackSeconds(std::uint64_t voice) const {
+    std::lock_guard lock(_mutex);
+    const auto it = _voices.find(voice);
+    if (it == _voices.end() || it->second.clip->sampleRate <= 0) return 0;
+    return it->second.position / it->second.clip->sampleRate;
+}
+
 std::size_t AudioMixer::VoiceCount() const {
     std::lock_guard lock(_mutex);
     return _voices.size();

@@ -36,6 +36,8 @@ public:
     void Stop(std::uint64_t voice);
     void Set(std::uint64_t voice, const VoiceSettings& settings);
     bool IsPlaying(std::uint64_t voice) const;
+    // How far into its clip a voice is, in seconds of the clip; 0 for a voice that ended.
+    double PlaybackSeconds(std::uint64_t voice) const;
     std::size_t VoiceCount() const;
 
     void SetMasterVolume(float volume);

@@ -81,6 +81,16 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const { return _voice && AudioMixer::Current().IsPlaying(_voice); }
 
+float AudioSource::PlaybackTime() const {
+    return _voice ? static_cast<float>(AudioMixer::Current().PlaybackSeconds(_voice)) : 0.0f;
+}
+
+float AudioSource::ClipLength() const {
+    if (_clip.empty()) return 0;
+    const auto clip = AudioMixer::Current().Clip(_clip);
+    return clip ? clip->Length() : 0.0f;
+}
+
 void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
     AudioMixer& mixer = AudioMixer::Current();
     const float scale = std::isfinite(volumeScale) ? std::clamp(volumeScale, 0.0f, 1.0f) : 0.0f;

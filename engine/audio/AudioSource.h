@@ -34,6 +34,10 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const;
+    // Seconds played of the clip (0 when not playing) and the clip's length in seconds (0 for
+    // a missing clip).
+    float PlaybackTime() const;
+    float ClipLength() const;
     // Plays a clip once over whatever plays already.
     void PlayOneShot(const std::string& clip, float volumeScale = 1);
     // Plays a clip once at a point of the world, with no source needed.

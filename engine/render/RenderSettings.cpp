@@ -67,5 +67,23 @@ int QualitySettings::TargetFrameRate() { return Quality().targetFrameRate; }
 void QualitySettings::SetTargetFrameRate(int framesPerSecond) {
     Quality().targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond;
 }
+int QualitySettings::AntiAliasing() { return Quality().antiAliasing; }
+void QualitySettings::SetAntiAliasing(int samples) {
+    Quality().antiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
+}
+float QualitySettings::ResolutionScalingFixedDPIFactor() { return Quality().resolutionScalingFixedDPIFactor; }
+void QualitySettings::SetResolutionScalingFixedDPIFactor(float factor) {
+    Quality().resolutionScalingFixedDPIFactor = std::isfinite(factor) && factor > 0 ? factor : 1.0f;
+}
+int QualitySettings::MaximumLODLevel() { return Quality().maximumLODLevel; }
+void QualitySettings::SetMaximumLODLevel(int level) { Quality().maximumLODLevel = std::max(0, level); }
+float QualitySettings::LodBias() { return Quality().lodBias; }
+void QualitySettings::SetLodBias(float bias) { Quality().lodBias = std::isfinite(bias) && bias > 0 ? bias : 1.0f; }
+engine::ShadowResolution QualitySettings::ShadowResolution() {
+    return static_cast<engine::ShadowResolution>(Quality().shadowResolution);
+}
+void QualitySettings::SetShadowResolution(engine::ShadowResolution resolution) {
+    Quality().shadowResolution = std::clamp(static_cast<int>(resolution), 0, static_cast<int>(engine::ShadowResolution::VeryHigh));
+}
 
 }  // namespace engine

@@ -47,6 +47,11 @@ struct QualityState {
     int vSyncCount = 1;
     int targetFrameRate = -1;
     float renderScale = 1;
+    int antiAliasing = 0;
+    float resolutionScalingFixedDPIFactor = 1;
+    int maximumLODLevel = 0;
+    float lodBias = 1;
+    int shadowResolution = 2;  // engine::ShadowResolution::High
 };
 
 // Everything about drawing that the engine keeps, headless or not; the window

@@ -32,7 +32,8 @@ public:
     FIELDS(SettingsView, sensitivitySlider, volumeSlider, vibroToggle, settingsLableText, sensitivityLableText,
            graphicsLabelText, saveBatteryLabelText, fpsLabelText, languageLabelText, volumeLabelText, soundLabelText,
            vibroLabelText, garphicsText, languageText, batteryImage, infinityFPSImage, statisticStepsCountTextField,
-           statisticBaitsCountTextField, statisticFishesCountTextField)
+           statisticBaitsCountTextField, statisticFishesCountTextField, statisticStepsLabelText,
+           statisticBaitsLabelText, statisticFishesLabelText)
 
     Handle<Slider> sensitivitySlider;
     Handle<Slider> volumeSlider;
@@ -53,6 +54,10 @@ public:
     Handle<Text> statisticStepsCountTextField;
     Handle<Text> statisticBaitsCountTextField;
     Handle<Text> statisticFishesCountTextField;
+    // What each statistic counts, above its number.
+    Handle<Text> statisticStepsLabelText;
+    Handle<Text> statisticBaitsLabelText;
+    Handle<Text> statisticFishesLabelText;
 };
 
 }  // namespace game

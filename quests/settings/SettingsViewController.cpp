@@ -92,6 +92,9 @@ void SettingsViewController::UpdateTexts() {
     SetText(view->vibroLabelText, Text(LocalizationKeyID::settings_Vibro));
     SetText(view->languageText, Text(LocalizationKeyID::settings_Language_Current));
     SetText(view->saveBatteryLabelText, Text(LocalizationKeyID::settings_SaveBattery));
+    SetText(view->statisticStepsLabelText, Text(LocalizationKeyID::settings_StatisticSteps));
+    SetText(view->statisticBaitsLabelText, Text(LocalizationKeyID::settings_StatisticBaits));
+    SetText(view->statisticFishesLabelText, Text(LocalizationKeyID::settings_StatisticFishes));
     UpdateGraphicsText();
 }
 

@@ -34,7 +34,8 @@ namespace game {
     X(settings_Graphics, 100) X(settings_Language, 101) X(settings_Sound, 102) X(settings_Vibro, 103) \
     X(settings_Graphics_Low, 104) X(settings_Graphics_Mid, 105) X(settings_Graphics_Hight, 106) X(settings_Language_Current, 107) \
     X(settings_Volume, 108) X(settings_SaveBattery, 109) X(message_castBlocked, 110) X(message_castOnGround, 111) \
-    X(message_castTooShallow, 112)
+    X(message_castTooShallow, 112) X(settings_StatisticSteps, 113) X(settings_StatisticBaits, 114) \
+    X(settings_StatisticFishes, 115)
 GAME_ENUM(LocalizationKeyID, int, FG_LOCALIZATION_KEY_ID)
 
 }  // namespace game

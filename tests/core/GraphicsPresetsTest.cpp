@@ -2,6 +2,8 @@
 // start's probe sample by sample.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "core/frameloop/CoroutineModel.h"
@@ -30,7 +32,8 @@ FrameRateChainDataProvider Chain() {
 }
 
 struct GraphicsScene {
-    explicit GraphicsScene(int width = 1920, int height = 1080)
+    // beforeLoad sets the engine up as the game found it at start.
+    explicit GraphicsScene(int width = 1920, int height = 1080, const std::function<void()>& beforeLoad = {})
         : engine([&] {
               TestEngine::Options options;
               options.screenWidth = width;
@@ -41,11 +44,13 @@ struct GraphicsScene {
             { "type": "StorageModel" },
             { "type": "ModelsSystem", "_models": [ { "field": "_storageModel", "object": { "ref": "/Core" } } ] },
             { "type": "CoroutineModel" }, { "type": "PerformanceStartCheckModel", "startDelay": 0.2 },
-            { "type": "WaterQualityModel" }, { "type": "ScreenModel" },
+            { "type": "WaterQualityModel" }, { "type": "ScreenModel" }, { "type": "QualitySettingsWraper" },
             { "type": "FrameRateModel", "_data": { "_uuid": "frame-rate" }, "_frameRateProvider": "assets/FrameRateChain.json" },
             { "type": "GraphicsQualityModel", "waterQualityModel": { "ref": "/Core", "component": "WaterQualityModel" },
+              "settings": { "ref": "/Core", "component": "QualitySettingsWraper" },
               "screenModel": { "ref": "/Core", "component": "ScreenModel" },
               "frameRateModel": { "ref": "/Core", "component": "FrameRateModel" } } ] } ] })"));
+        if (beforeLoad) beforeLoad();
         SceneManager::LoadScene("Graphics");
         graphics = SceneManager::FindObjectOfType<GraphicsQualityModel>();
         controller.graphicsQualityModel.Assign(graphics);
@@ -191,6 +196,98 @@ TEST(GraphicsQualityController, ACountSavedOffTheChainIsAppliedAndTold) {
     scene.graphics->GetFrameRateModel()->SetVSyncCount(3);
     scene.controller.Enable();
     EXPECT_EQ(engine::QualitySettings::VSyncCount(), 3);
+}
+
+// The general quality values start as the engine had them, and each change of one, or the
+// raised flag, reaches the engine; a preset leaves them as they are.
+TEST(GraphicsQualityController, TheGeneralQualityValuesStartFromTheEngineAndEachChangeReachesIt) {
+    GraphicsScene scene(1920, 1080, [] {
+        engine::QualitySettings::SetAntiAliasing(4);
+        engine::QualitySettings::SetResolutionScalingFixedDPIFactor(0.75f);
+        engine::QualitySettings::SetMaximumLODLevel(1);
+        engine::QualitySettings::SetLodBias(1.5f);
+        engine::QualitySettings::SetShadowDistance(60);
+        engine::QualitySettings::SetShadowResolution(engine::ShadowResolution::Medium);
+    });
+    QualitySettingsWraper& general = *scene.graphics->GetSettings();
+    EXPECT_EQ(general.AntiAliasing(), 4);
+    EXPECT_FLOAT_EQ(general.ResolutionScalingFixedDPIFactor(), 0.75f);
+    EXPECT_EQ(general.MaximumLODLevel(), 1);
+    EXPECT_FLOAT_EQ(general.LodBias(), 1.5f);
+    EXPECT_FLOAT_EQ(general.ShadowDistance(), 60);
+    EXPECT_EQ(general.ShadowResolution(), engine::ShadowResolution::Medium);
+
+    // Changed before the controller starts: it applies them all when it does.
+    general.antiAliasing = 2;
+    general.shadowDistance = 40;
+    scene.controller.Enable();
+    EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 2);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::ShadowDistance(), 40);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> reached;
+    };
+    const Case cases[] = {
+        {"anti-aliasing", [&] { general.SetAntiAliasing(8); }, [] { return engine::QualitySettings::AntiAliasing() == 8; }},
+        {"fixed-DPI factor", [&] { general.SetResolutionScalingFixedDPIFactor(0.5f); },
+         [] { return engine::QualitySettings::ResolutionScalingFixedDPIFactor() == 0.5f; }},
+        {"maximum LOD level", [&] { general.SetMaximumLODLevel(2); },
+         [] { return engine::QualitySettings::MaximumLODLevel() == 2; }},
+        {"LOD bias", [&] { general.SetLodBias(0.5f); }, [] { return engine::QualitySettings::LodBias() == 0.5f; }},
+        {"shadow distance", [&] { general.SetShadowDistance(25); },
+         [] { return engine::QualitySettings::ShadowDistance() == 25; }},
+        {"shadow resolution", [&] { general.SetShadowResolution(engine::ShadowResolution::VeryHigh); },
+         [] { return engine::QualitySettings::ShadowResolution() == engine::ShadowResolution::VeryHigh; }},
+    };
+    for (const Case& c : cases) {
+        int told = 0;
+        Subscriptions bag;
+        bag.Add(general.OnChange, [&] { ++told; });
+        c.change();
+        EXPECT_EQ(told, 1) << c.name << " is told at once";
+        EXPECT_TRUE(c.reached()) << c.name << " reaches the engine at once";
+    }
+
+    // A value written with the flag raised is told once, in the next frame.
+    int told = 0;
+    Subscriptions bag;
+    bag.Add(general.OnChange, [&] { ++told; });
+    general.antiAliasing = 0;
+    general.change = true;
+    EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 8);
+    scene.engine.Step(2);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(general.change);
+    EXPECT_EQ(engine::QualitySettings::AntiAliasing(), 0);
+
+    scene.graphics->SetQualityPreset(GraphicsQualityPreset::Low);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::ShadowDistance(), 25) << "a preset keeps the general values";
+}
+
+// The engine keeps each general value within what it can do.
+TEST(QualitySettings, GeneralValuesOutsideWhatTheEngineCanDoAreBroughtWithinIt) {
+    TestEngine engine;
+    struct Case {
+        int samples;
+        int kept;
+    };
+    for (const Case c : {Case{-3, 0}, Case{1, 0}, Case{3, 2}, Case{5, 4}, Case{16, 8}}) {
+        engine::QualitySettings::SetAntiAliasing(c.samples);
+        EXPECT_EQ(engine::QualitySettings::AntiAliasing(), c.kept) << c.samples;
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const float bad : {0.0f, -1.0f, nan, std::numeric_limits<float>::infinity()}) {
+        engine::QualitySettings::SetLodBias(bad);
+        engine::QualitySettings::SetResolutionScalingFixedDPIFactor(bad);
+        EXPECT_FLOAT_EQ(engine::QualitySettings::LodBias(), 1) << bad;
+        EXPECT_FLOAT_EQ(engine::QualitySettings::ResolutionScalingFixedDPIFactor(), 1) << bad;
+    }
+    engine::QualitySettings::SetMaximumLODLevel(-2);
+    EXPECT_EQ(engine::QualitySettings::MaximumLODLevel(), 0);
+    engine::QualitySettings::SetShadowResolution(static_cast<engine::ShadowResolution>(9));
+    EXPECT_EQ(engine::QualitySettings::ShadowResolution(), engine::ShadowResolution::VeryHigh);
 }
 
 TEST(PerformanceProbe, FourLowSamplesOfEightDropThePresetToLowAndThreeDoNot) {

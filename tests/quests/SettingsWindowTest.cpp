@@ -250,3 +250,35 @@ TEST(SettingsWindow, TheStatisticsAreTheStepsBaitsAndFishCounted) {
     EXPECT_EQ(window.statisticFishesCountTextField->GetText(),
               std::to_string(Find<FishingStatisticModel>().AllRecivedCount()));
 }
+
+// Each number says what it counts, in the player's language, and follows a change of language
+// while the window is open.
+TEST(SettingsWindow, EachStatisticIsLabelledInTheCurrentLanguage) {
+    TestEngine engine;
+    SettingsScene scene(engine);
+    LocalizationModel& localization = Find<LocalizationModel>();
+    localization.SetLanguage(LocalizationLanguageID::English);
+    SettingsView& window = scene.Open();
+    struct Label {
+        Handle<Text> SettingsView::*text;
+        LocalizationKeyID key;
+        const char* english;
+    };
+    const Label labels[] = {
+        {&SettingsView::statisticStepsLabelText, LocalizationKeyID::settings_StatisticSteps, "Steps"},
+        {&SettingsView::statisticBaitsLabelText, LocalizationKeyID::settings_StatisticBaits, "Baits collected"},
+        {&SettingsView::statisticFishesLabelText, LocalizationKeyID::settings_StatisticFishes, "Fish caught"},
+    };
+    for (const Label& label : labels) {
+        Text* text = (window.*label.text).Get();
+        ASSERT_NE(text, nullptr) << label.english;
+        EXPECT_TRUE(text->GetGameObject().ActiveInHierarchy()) << label.english;
+        EXPECT_EQ(text->GetText(), label.english);
+    }
+    scene.Tap("Window/LanguageForward");
+    for (const Label& label : labels) {
+        const std::string russian = localization.GetString(LocalizationLanguageID::Russian, label.key);
+        EXPECT_NE(russian, label.english);
+        EXPECT_EQ((window.*label.text)->GetText(), russian) << label.english;
+    }
+}

@@ -55,7 +55,7 @@ TEST(LocalizationModel, EveryLanguageHasATextForEveryKey) {
     const auto& languages = model.Languages();
     ASSERT_EQ(languages.Count(), 11u);
     const auto keys = EnumsHelper::GetValues<LocalizationKeyID>();
-    ASSERT_EQ(keys.size(), 113u);
+    ASSERT_EQ(keys.size(), 116u);
     for (const LocalizationLanguageID language : EnumsHelper::GetValues<LocalizationLanguageID>()) {
         if (language == LocalizationLanguageID::None) continue;
         int sameAsEnglish = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "inventory/data/ItemDbModel.h"
 #include "inventory/equipment/FPTool.h"
 #include "inventory/items/ToolSavableData.h"
 #include "engine/app/Assets.h"
@@ -77,6 +78,30 @@ TEST(Equipment, DrawHolsterAndReplacementFollowTheirTimes) {
             EXPECT_FALSE(before->GetGameObject().ActiveSelf()) << c.name << ": back in the pool";
         }
     }
+}
+
+// Each object coming into the hands, the rod and every tool, sounds its draw; one going
+// away, or empty hands, sound nothing.
+TEST(Equipment, EachObjectDrawnSoundsItsDrawOnceEveryTimeItComesOut) {
+    HandsRig rig;
+    rig.Wait(0.1f);
+    std::vector<AudioID> played;
+    Subscriptions subscriptions;
+    subscriptions.Add(AudioSystem::Instance()->OnPlayed, [&](AudioID id) { played.push_back(id); });
+    const auto draws = [&] { return std::count(played.begin(), played.end(), AudioID::Draw); };
+    const auto rod = std::make_shared<InventoryItem>(Find<ItemDbModel>().GetItemDataById("rod_regular_1", ItemDataType::Rod));
+    const InventoryItemPtr items[] = {rod, ToolItem("tool_hook"), ToolItem("tool_bag"), ToolItem("tool_shovel"),
+                                      ToolItem("tool_hatchet"), rod};
+    long expected = 0;
+    for (const InventoryItemPtr& item : items) {
+        rig.Hold(item, true);
+        rig.Wait(0.6f);
+        ASSERT_NE(rig.hands->ObjectCurrent(), nullptr) << item->ID();
+        EXPECT_EQ(draws(), ++expected) << item->ID() << " drawn, the last one back from the pool";
+    }
+    rig.Hold(nullptr, true);
+    rig.Wait(0.6f);
+    EXPECT_EQ(draws(), expected) << "putting the rod away is silent";
 }
 
 TEST(Equipment, AWeaponAttacksOnlyOnceItsDrawTimeHasPassed) {

@@ -2,6 +2,8 @@
 // its board and walked into.
 #include <gtest/gtest.h>
 
+#include "core/audio/AudioIdentifier.h"
+#include "core/audio/AudioSystem.h"
 #include "core/views/ViewsSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
@@ -140,6 +142,71 @@ TEST(IslandsPlay, TwoStrikesOfTheHookMineTheCampBushAndItsBaitFliesIn) {
     for (const auto& cell : Find<InventoryBitesModel>().ItemsContainer().Cells())
         if (cell && cell->Item()) now += cell->Item()->Count();
     EXPECT_EQ(now, held + 1);
+}
+
+// Each kind of mineable sounds its own hit, placed where the tool struck its hit box.
+TEST(IslandsPlay, AStrikeOnEachKindOfMineableSoundsItsOwnHitWhereTheToolStruck) {
+    struct Case {
+        std::string path;  // the mineable
+        float dx, dz;      // where the player stands from it, looking back at it
+        float yaw;
+        AudioID sound;
+    };
+    const Case cases[] = {
+        {Zone("PirateCamp") + "/Mineables/Bush1", 1.05f, 0, -90, AudioID::BushHit},
+        {Zone("PirateCamp") + "/Mineables/Log2", 0, 0.75f, 180, AudioID::WoodHit},
+        {Zone("PirateCamp") + "/Mineables/Ground3", 1.05f, 0, -90, AudioID::GroundHit},
+        {"/Wildlife/PirateCamp/Seagull", 1.05f, 0, -90, AudioID::SeagullHit},
+    };
+    for (const Case& c : cases) {
+        handstest::HandsRig rig;
+        MineableObject& mineable = At<MineableObject>(c.path);
+        const Vector3 at = mineable.GetTransform().Position();
+        Face(rig.engine, at.x + c.dx, at.z + c.dz, c.yaw);
+        rig.Hold(rig.HookInInventory());
+        rig.Wait(0.8f);
+        ASSERT_EQ(Find<LookAtModel>().LookAtObjectType(), LookAtObjectType::minableObject) << c.path;
+        AudioSystem& audio = *AudioSystem::Instance();
+        std::vector<AudioID> played;
+        std::vector<Vector3> placedAt;
+        Subscriptions subscriptions;
+        subscriptions.Add(audio.OnPlayed, [&](AudioID id) {
+            played.push_back(id);
+            const Transform& playing = *audio.GetTransform().Find("Playing");
+            placedAt.push_back(playing.GetChild(playing.ChildCount() - 1)->Position());
+        });
+        Find<InputModel>().Input(PlayerActions::AttackOnce);
+        rig.Wait(1.0f);
+        EXPECT_LT(mineable.Health(), mineable.MaxHealth()) << c.path << ": the strike landed";
+        const auto hit = std::find(played.begin(), played.end(), c.sound);
+        ASSERT_NE(hit, played.end()) << c.path << " sounded no " << EnumToString(c.sound);
+        EXPECT_EQ(std::count_if(played.begin(), played.end(), [](AudioID id) { return id != AudioID::Whoosh; }), 1)
+            << c.path << ": one hit sound, and only its own";
+        const Vector3 point = placedAt[static_cast<std::size_t>(hit - played.begin())];
+        const Vector3 eye = rig.Eye();
+        EXPECT_LT(glm::length(Vector3{point.x, 0, point.z} - Vector3{eye.x, 0, eye.z}), 0.5f)
+            << c.path << ": the sound sits where the ray met the hit box, within the hook's reach";
+        EXPECT_GT(glm::length(point - eye), 0.05f) << c.path << ": not at the player's ear";
+    }
+}
+
+// A struck object without hit sounds is hit in silence, and damaged all the same.
+TEST(IslandsPlay, AStrikeOnAnObjectWithoutHitSoundsIsSilentButStillDamages) {
+    handstest::HandsRig rig;
+    MineableObject& bush = Mineable("PirateCamp", "Bush1");
+    GameObject& hitBox = ObjectAt(Zone("PirateCamp") + "/Mineables/Bush1/HitBox");
+    Object::Destroy(hitBox.GetComponent<AudioIdentifier>());
+    const Vector3 at = bush.GetTransform().Position();
+    Face(rig.engine, at.x + 1.05f, at.z, -90);
+    rig.Hold(rig.HookInInventory());
+    rig.Wait(0.8f);
+    std::vector<AudioID> played;
+    Subscriptions subscriptions;
+    subscriptions.Add(AudioSystem::Instance()->OnPlayed, [&](AudioID id) { played.push_back(id); });
+    Find<InputModel>().Input(PlayerActions::AttackOnce);
+    rig.Wait(1.0f);
+    EXPECT_EQ(bush.Health(), bush.MaxHealth() - 15);
+    EXPECT_EQ(played, (std::vector<AudioID>{AudioID::Whoosh})) << "only the swing is heard";
 }
 
 TEST(IslandsPlay, BuyingSandyBeachAtItsBoardOpensTheWayAndItsObjectsShowOnceWalkedInto) {

@@ -79,8 +79,8 @@ void FPMelee::On_Hit() {
 
 void FPMelee::OnHitSound(GameObject& hitObject, const Vector3& point) {
     const AudioIdentifier* sounds = hitObject.GetComponent<AudioIdentifier>();
-    if (!sounds || sounds->AudioIDs().empty()) return;
-    const auto& ids = sounds->AudioIDs();
+    if (!sounds || sounds->AudioID().empty()) return;
+    const auto& ids = sounds->AudioID();
     const AudioID id = ids[static_cast<std::size_t>(Random::Range(0, static_cast<int>(ids.size())))];
     if (AudioSystem* audio = AudioSystem::Instance()) audio->PlayOnce(id, point);
 }
