@@ -10,17 +10,19 @@ function(fg_engine_precompiled_headers target)
         "${CMAKE_SOURCE_DIR}/engine/scene/GameObject.h" "${CMAKE_SOURCE_DIR}/engine/scene/ComponentRegistry.h")
 endfunction()
 
-# The game's: every game file starts from core/Game.h and most meet the registry.
+# The game's: every game file starts from core/Game.h and most meet the registry; three game
+# files in four read the formatter (through the injection's header), and with it the fmt library.
 function(fg_game_precompiled_headers target)
     target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/core/Game.h"
-        "${CMAKE_SOURCE_DIR}/engine/scene/ComponentRegistry.h")
+        "${CMAKE_SOURCE_DIR}/engine/scene/ComponentRegistry.h" "${CMAKE_SOURCE_DIR}/core/helpers/Format.h")
 endfunction()
 
 # The tests': one for the support library and every game test executable (compiled once
 # instead of once per test folder); most tests build and read JSON, so the JSON library is in
 # it. The engine's tests get one of their own without the game's common header.
 function(fg_test_precompiled_headers target)
-    set(game_headers "${CMAKE_SOURCE_DIR}/core/Game.h" "${CMAKE_SOURCE_DIR}/engine/scene/ComponentRegistry.h")
+    set(game_headers "${CMAKE_SOURCE_DIR}/core/Game.h" "${CMAKE_SOURCE_DIR}/engine/scene/ComponentRegistry.h"
+        "${CMAKE_SOURCE_DIR}/core/helpers/Format.h")
     if("ENGINE_ONLY" IN_LIST ARGN)
         set(game_headers "")
     endif()

@@ -3,7 +3,8 @@
 # costs: the slowest units by CPU seconds, the total CPU seconds and the machine's load meanwhile.
 # Usage: scripts/compile-times.sh [scratch-dir]   (default /tmp/fishing-game-compile-times)
 # FG_JOBS sets the parallel jobs (default 4), FG_TOP how many units to list (default 25),
-# FG_KEEP=1 keeps the scratch directory afterwards (units.txt lists every unit).
+# FG_KEEP=1 keeps the scratch directory afterwards (units.txt lists every unit); FG_DEBUG_INFO=lines
+# builds with line tables only and FG_WERROR=1 with warnings as errors, as CI does.
 # CPU seconds rather than wall seconds: on a busy machine a unit waits for a core, and CPU
 # time is what it costs whatever the load (a loaded machine still inflates it somewhat).
 set -euo pipefail
@@ -28,7 +29,13 @@ rm -rf "$dir"
 mkdir -p "$dir"
 export CCACHE_DISABLE=1
 log="$dir/unit-cpu.txt"
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFG_SANITIZE=OFF \
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFG_SANITIZE=OFF)
+# As scripts/build.sh and CI build: FG_DEBUG_INFO=lines keeps line tables only.
+if [[ ${FG_DEBUG_INFO:-full} == lines ]]; then
+    flags+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+fi
+flags+=(-DFG_WARNINGS_AS_ERRORS="$([[ ${FG_WERROR:-0} == 1 ]] && echo ON || echo OFF)")
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" \
     "-DCMAKE_CXX_COMPILER_LAUNCHER=$PWD/scripts/compile-times.sh;--time-unit;$log" >/dev/null
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/app/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/SceneManagerState.h"
 
 namespace game {
 
@@ -193,10 +191,7 @@ IView* ViewsSystem::BuildView(const ViewConfigData& row, Transform* container) {
     }
     std::unique_ptr<GameObject> root;
     try {
-        auto& cache = Engine::Current().GetScenes().templateCache;
-        auto cached = cache.find(templateName);
-        if (cached == cache.end()) cached = cache.emplace(templateName, Assets::LoadJson(relative)).first;
-        root = SceneLoader::BuildTemplate(cached->second, Assets::PathOf(relative).string());
+        root = SceneLoader::BuildNamedTemplate(templateName);
     } catch (const std::exception& error) {
         Log::Error("ViewsSystem: cannot show " + ViewName(row) + ": " + error.what());
         return nullptr;
@@ -371,19 +366,6 @@ std::size_t ViewsSystem::PooledControllerCount(std::string_view controllerType) 
     return found == _poolControllers.end() ? 0 : found->second.size();
 }
 
-namespace {
-bool DocumentHasComponent(const Json& object, std::string_view type) {
-    if (!object.is_object()) return false;
-    if (auto components = object.find("components"); components != object.end() && components->is_array())
-        for (const Json& component : *components)
-            if (component.is_object() && component.value("type", "") == type) return true;
-    if (auto children = object.find("children"); children != object.end() && children->is_array())
-        for (const Json& child : *children)
-            if (DocumentHasComponent(child, type)) return true;
-    return false;
-}
-}  // namespace
-
 bool ViewsSystem::ValidateViewsSafeArea(bool showPopup, bool forceShowPopupOnError) {
     constexpr std::string_view fitter = "SafeAreaFitter";
     std::array<std::string, 7> sections;
@@ -400,7 +382,7 @@ bool ViewsSystem::ValidateViewsSafeArea(bool showPopup, bool forceShowPopupOnErr
         const std::string relative = "templates/" + templateName + ".json";
         if (!templateName.empty() && Assets::Exists(relative)) {
             try {
-                inTemplate = DocumentHasComponent(Assets::LoadJson(relative).value("object", Json()), fitter);
+                inTemplate = SceneLoader::TemplateHasComponent(templateName, fitter);
             } catch (const std::exception& error) {
                 Log::Warning("ViewsSystem: cannot read " + relative + ": " + error.what());
             }

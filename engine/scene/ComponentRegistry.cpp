@@ -65,8 +65,24 @@ const OperationCall* ComponentRegistry::FindOperation(const Component& component
     return nullptr;
 }
 
+ComponentType::ComponentType() = default;
+ComponentType::ComponentType(const ComponentType&) = default;
+ComponentType::ComponentType(ComponentType&&) noexcept = default;
+ComponentType& ComponentType::operator=(const ComponentType&) = default;
+ComponentType& ComponentType::operator=(ComponentType&&) noexcept = default;
+ComponentType::~ComponentType() = default;
+
 namespace detail {
 
+bool RegisterWithOperations(ComponentType type, std::vector<std::pair<std::string, OperationCall>> operations) {
+    for (auto& [operationName, call] : operations) type.operations.emplace(operationName, std::move(call));
+    ComponentRegistry::Register(std::move(type));
+    return true;
+}
+
+namespace {
+// The object itself (when no component is named) and its components, filtered by
+// a registered component type name. Returns an error text, or empty.
 std::string ReferenceCandidates(GameObject& target, const std::string& component, std::vector<Object*>& out) {
     const ComponentType* named = nullptr;
     if (!component.empty()) {
@@ -80,7 +96,21 @@ std::string ReferenceCandidates(GameObject& target, const std::string& component
     return {};
 }
 
-std::string ObjectPath(GameObject& target) { return target.Path(); }
+}  // namespace
+
+void ReadHandleReference(const Json& json, ReadContext& context, void* handle, bool (*take)(void* handle, Object* candidate)) {
+    PendingReference reference;
+    json::ReadReference(reference, json, context);
+    reference.assign = [handle, take](GameObject& target, const std::string& component) -> std::string {
+        std::vector<Object*> candidates;
+        std::string error = ReferenceCandidates(target, component, candidates);
+        if (!error.empty()) return error;
+        for (Object* candidate : candidates)
+            if (take(handle, candidate)) return {};
+        return "object " + target.Path() + " has nothing of the referenced type";
+    };
+    context.AddReference(std::move(reference));
+}
 
 }  // namespace detail
 }  // namespace engine

@@ -42,6 +42,14 @@ struct ComponentType {
     // Copies every field from one component to another of the same type.
     std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
     std::unordered_map<std::string, OperationCall> operations;
+
+    // Out of line: every registration would otherwise compile the members' lifetimes again.
+    ComponentType();
+    ComponentType(const ComponentType&);
+    ComponentType(ComponentType&&) noexcept;
+    ComponentType& operator=(const ComponentType&);
+    ComponentType& operator=(ComponentType&&) noexcept;
+    ~ComponentType();
 };
 
 // Every component type known to scene files, registered once next to its class.
@@ -123,6 +131,9 @@ constexpr const char* UnqualifiedName(const char* name) {
 }
 static_assert(std::string_view(UnqualifiedName("game::FishingZone")) == "FishingZone");
 
+// Registers the type with its named operations; answers true (for the static initialiser).
+bool RegisterWithOperations(ComponentType type, std::vector<std::pair<std::string, OperationCall>> operations);
+
 template <class T>
 bool RegisterType(const char* name, std::vector<std::pair<std::string, OperationCall>> operations) {
     ComponentType type;
@@ -146,9 +157,7 @@ bool RegisterType(const char* name, std::vector<std::pair<std::string, Operation
             });
         }
     };
-    for (auto& [operationName, call] : operations) type.operations.emplace(operationName, std::move(call));
-    ComponentRegistry::Register(std::move(type));
-    return true;
+    return RegisterWithOperations(std::move(type), std::move(operations));
 }
 
 }  // namespace detail

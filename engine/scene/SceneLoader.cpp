@@ -305,6 +305,23 @@ std::unique_ptr<GameObject> SceneLoader::BuildNamedTemplate(const std::string& n
     return Builder::BuildTemplateNamed(name);
 }
 
+namespace {
+bool DocumentHasComponent(const Json& object, std::string_view type) {
+    if (!object.is_object()) return false;
+    if (auto components = object.find("components"); components != object.end() && components->is_array())
+        for (const Json& component : *components)
+            if (component.is_object() && component.value("type", "") == type) return true;
+    if (auto children = object.find("children"); children != object.end() && children->is_array())
+        for (const Json& child : *children)
+            if (DocumentHasComponent(child, type)) return true;
+    return false;
+}
+}  // namespace
+
+bool SceneLoader::TemplateHasComponent(const std::string& name, std::string_view type) {
+    return DocumentHasComponent(Assets::LoadJson("templates/" + name + ".json").value("object", Json()), type);
+}
+
 std::unique_ptr<GameObject> CloneDetached(const GameObject& original) {
     std::unique_ptr<Transform> transform;
     if (const ComponentType* type = ComponentRegistry::TypeOf(original.GetTransform()); type && type->create)

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -26,6 +27,9 @@ public:
     static std::unique_ptr<GameObject> BuildTemplate(const Json& document, const std::string& file);
     // A detached tree of data/templates/<name>.json, read through the template cache.
     static std::unique_ptr<GameObject> BuildNamedTemplate(const std::string& name);
+    // Whether data/templates/<name>.json names a component of the type anywhere in its object
+    // tree (not in the templates it places). Read afresh; throws when the file cannot be read.
+    static bool TemplateHasComponent(const std::string& name, std::string_view type);
 };
 
 // A copy of a template from data/templates/<name>.json, or of a live object,

@@ -7,11 +7,8 @@ namespace engine {
 // Shipped data that is broken: names the file, the JSON path and what was expected.
 class DataError : public std::runtime_error {
 public:
-    DataError(const std::string& file, const std::string& jsonPath, const std::string& problem)
-        : std::runtime_error(file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + problem),
-          _file(file),
-          _jsonPath(jsonPath),
-          _problem(problem) {}
+    // Out of line: it is thrown from templates that every unit expands.
+    DataError(const std::string& file, const std::string& jsonPath, const std::string& problem);
     const std::string& File() const { return _file; }
     const std::string& JsonPath() const { return _jsonPath; }
     const std::string& Problem() const { return _problem; }

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+void ReadContext::Fail(const std::string& problem) const { throw DataError(_file, _path, problem); }
+
+void ReadContext::AddReference(PendingReference reference) {
+    if (!_references) Fail("references to objects are not allowed here");
+    _references->push_back(std::move(reference));
+}
+
 const char* JsonTypeName(const Json& json) {
     switch (json.type()) {
         case Json::value_t::null:

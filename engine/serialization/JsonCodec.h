@@ -37,7 +37,7 @@ public:
     const std::string& Path() const { return _path; }
     bool RejectUnknownMembers() const { return _rejectUnknown; }
 
-    [[noreturn]] void Fail(const std::string& problem) const { throw DataError(_file, _path, problem); }
+    [[noreturn]] void Fail(const std::string& problem) const;
 
     // Runs read with the path extended by one member or index.
     template <class F>
@@ -55,10 +55,7 @@ public:
 
     // Documents with references collect them here; others refuse them.
     void SetReferenceSink(std::vector<PendingReference>* sink) { _references = sink; }
-    void AddReference(PendingReference reference) {
-        if (!_references) Fail("references to objects are not allowed here");
-        _references->push_back(std::move(reference));
-    }
+    void AddReference(PendingReference reference);
 
 private:
     std::string _file;
@@ -136,10 +133,10 @@ struct IsHandle<Handle<T>> : std::true_type {
     using Target = T;
 };
 
-// The object itself (when no component is named) and its components, filtered by
-// a registered component type name. Returns an error text, or empty.
-std::string ReferenceCandidates(GameObject& target, const std::string& component, std::vector<Object*>& out);
-std::string ObjectPath(GameObject& target);
+// Reads a reference and adds it to the context; once the document is built, take is offered
+// the referenced object and its components in turn until it accepts one. Only take knows the
+// handle's type, so what every handle field shares is compiled once.
+void ReadHandleReference(const Json& json, ReadContext& context, void* handle, bool (*take)(void* handle, Object* candidate));
 }  // namespace detail
 
 // Reads value from json in place. Members missing from an object keep their values.
@@ -190,23 +187,11 @@ void ReadJson(T& value, const Json& json, ReadContext& context) {
             value.Reset();
             return;
         }
-        PendingReference reference;
-        json::ReadReference(reference, json, context);
-        T* handle = &value;
-        reference.assign = [handle](GameObject& target, const std::string& component) -> std::string {
-            using Target = typename detail::IsHandle<T>::Target;
-            std::vector<Object*> candidates;
-            std::string error = detail::ReferenceCandidates(target, component, candidates);
-            if (!error.empty()) return error;
-            for (Object* candidate : candidates) {
-                if (auto* typed = dynamic_cast<Target*>(candidate)) {
-                    handle->Reset(typed);
-                    return {};
-                }
-            }
-            return "object " + detail::ObjectPath(target) + " has nothing of the referenced type";
-        };
-        context.AddReference(std::move(reference));
+        detail::ReadHandleReference(json, context, &value, [](void* handle, Object* candidate) {
+            auto* typed = dynamic_cast<typename detail::IsHandle<T>::Target*>(candidate);
+            if (typed) static_cast<T*>(handle)->Reset(typed);
+            return typed != nullptr;
+        });
     } else if constexpr (HasFields<T>) {
         if (!json::IsObject(json)) context.Fail(std::string("expected an object, got ") + JsonTypeName(json));
         if (context.RejectUnknownMembers()) {
