@@ -135,7 +135,13 @@ Vector3 LossyScale(const Matrix4& m) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
-    _configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, made
+    // (and touched) up front: about 4 MB for an island that keeps a few dozen pairs. Pairs past
+    // the pools come from the heap.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    _configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -33,6 +33,9 @@ public:
     // walking capsules never pair there (trigger overlaps are queried instead).
     enum Group : int { StaticGroup = 1, BodyGroup = 2, TriggerGroup = 4, CharacterGroup = 8 };
 
+    // Contact manifolds and pair algorithms kept ready; more come from the heap.
+    static constexpr int kContactPoolSize = 256;
+
     PhysicsWorld();
     ~PhysicsWorld() override;
     static PhysicsWorld& Current();

@@ -408,15 +408,21 @@ void CanvasRenderer::Draw(int drawableWidth, int drawableHeight) {
     UiSystem& ui = UiSystem::Current();
     if (ui.Canvases().empty()) return;
     const std::vector<UiDrawItem>& items = ui.DrawList();
-    _vertices.clear();
-    _batches.clear();
-    for (const UiDrawItem& item : items) {
-        const Graphic* graphic = item.graphic.Get();
-        if (!graphic) continue;
-        if (const auto* image = graphic->As<Image>())
-            AddImage(item, *image);
-        else if (const auto* label = graphic->As<Text>())
-            AddText(item, *label);
+    // A glyph that made the atlas taller changed the texture coordinates of the texts laid out
+    // before it: lay the frame out once more (everything it shows is baked by then).
+    for (int pass = 0; pass < 2; ++pass) {
+        const int atlasHeight = _atlas.Height();
+        _vertices.clear();
+        _batches.clear();
+        for (const UiDrawItem& item : items) {
+            const Graphic* graphic = item.graphic.Get();
+            if (!graphic) continue;
+            if (const auto* image = graphic->As<Image>())
+                AddImage(item, *image);
+            else if (const auto* label = graphic->As<Text>())
+                AddText(item, *label);
+        }
+        if (_atlas.Height() == atlasHeight) break;
     }
     // A character first seen this frame may have read the font files again.
     _atlas.ReleaseFonts();

@@ -283,15 +283,21 @@ void GameWindow::Render() {
 
 void GameWindow::Present() {
     SDL_GL_SwapWindow(AsWindow(_window));
-    // A swap need not wait for anything (an offscreen surface never does), and a
-    // software driver then queues frame after frame of draw data in memory: about
-    // 100 MB a second offscreen. One frame may be in flight while the next is built.
-    if (_frameFence) {
-        const auto fence = static_cast<GLsync>(_frameFence);
-        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);  // at most a second
-        glDeleteSync(fence);
-    }
-    _frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // A swap need not wait for anything (an offscreen surface never does), and a software
+    // driver then queues frame after frame of draw data in memory. Waiting here for the frame
+    // to be drawn keeps the driver to one frame's worth of sorted triangles (with one frame
+    // in flight it held two, 6 MB more); the next frame's work costs the same either way.
+    const GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);  // at most a second
+    if (_frameFence) glDeleteSync(static_cast<GLsync>(_frameFence));
+    _frameFence = fence;
+}
+
+bool GameWindow::FrameInFlight() const {
+    if (!_frameFence) return false;
+    GLint status = GL_SIGNALED;
+    glGetSynciv(static_cast<GLsync>(_frameFence), GL_SYNC_STATUS, 1, nullptr, &status);
+    return status != GL_SIGNALED;
 }
 
 bool GameWindow::SaveScreenshot(const std::filesystem::path& file) {

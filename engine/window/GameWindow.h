@@ -43,6 +43,8 @@ public:
     void PumpEvents();
     void Render();
     void Present();
+    // Whether the last presented frame is still being drawn (Present waits, so never after it).
+    bool FrameInFlight() const;
     bool SaveScreenshot(const std::filesystem::path& file);
     bool CloseRequested() const { return _closeRequested; }
     int DrawableWidth() const { return _drawableWidth; }

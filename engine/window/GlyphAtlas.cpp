@@ -155,10 +155,38 @@ bool GlyphAtlas::Load(const std::filesystem::path& dataRoot) {
     stbtt_GetFontVMetrics(&_fonts.front()->info, &ascent, &descent, &gap);
     if (ascent - descent > 0) _ascentFraction = static_cast<float>(ascent) / static_cast<float>(ascent - descent);
 
-    _levels.clear();
-    for (int side = kSize; side >= 1; side /= 2) _levels.emplace_back(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
-    _pack->begun = stbtt_PackBegin(&_pack->context, _levels[0].data(), kSize, kSize, 0, 2, nullptr) != 0;
+    _height = kFirstHeight;
+    MakeLevels();
+    _pack->begun = stbtt_PackBegin(&_pack->context, _levels[0].data(), kWidth, _height, 0, kPadding, nullptr) != 0;
     return _pack->begun;
+}
+
+void GlyphAtlas::MakeLevels() {
+    // Level 0 keeps what it holds (rows are whole, so a taller atlas only gains empty rows
+    // at the bottom); the smaller levels are made again from it.
+    _levels.resize(1);
+    _levels[0].resize(static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(_height), 0);
+    for (int level = 1; LevelWidth(level - 1) > 1 || LevelHeight(level - 1) > 1; ++level)
+        _levels.emplace_back(static_cast<std::size_t>(LevelWidth(level)) * static_cast<std::size_t>(LevelHeight(level)), 0);
+    UpdateLevels({0, 0, kWidth, _height});
+}
+
+bool GlyphAtlas::Grow() {
+    if (_height >= kMaxHeight) return false;
+    const float shrink = static_cast<float>(_height) / static_cast<float>(_height * 2);
+    _height *= 2;
+    MakeLevels();
+    // The packer bounds its skyline by the height only, so it carries on with the glyphs
+    // it placed; it draws into level 0 wherever that now lives.
+    _pack->context.pixels = _levels[0].data();
+    _pack->context.height = _height;
+    static_cast<stbrp_context*>(_pack->context.pack_info)->height = _height - kPadding;
+    for (auto& [codepoint, glyph] : _glyphs) {
+        glyph.v0 *= shrink;
+        glyph.v1 *= shrink;
+    }
+    _changed.Add(0, 0, kWidth, _height);
+    return true;
 }
 
 void GlyphAtlas::LoadFallback() const {
@@ -192,6 +220,10 @@ const GlyphAtlas::Metric& GlyphAtlas::MetricOf(char32_t codepoint) const {
 
 void GlyphAtlas::Bake(const std::vector<char32_t>& codepoints) {
     for (char32_t codepoint : codepoints) Get(codepoint);
+    // Room left for characters met later, so that growing (which sends the whole texture
+    // again) stays rare in play; before the first upload it costs nothing.
+    while (_height - _usedRows < kFreeRowsAfterBake && Grow()) {
+    }
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint) {
@@ -203,7 +235,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint) {
     Font& font = *_fonts[static_cast<std::size_t>(fontIndex)];
     if (!Hold(font)) return glyph;
     stbtt_packedchar packed{};
-    if (!stbtt_PackFontRange(&_pack->context, font.data.data(), 0, kBakeSize, static_cast<int>(codepoint), 1, &packed)) {
+    // A glyph that does not fit leaves the packer as it was: grow and try again.
+    while (!stbtt_PackFontRange(&_pack->context, font.data.data(), 0, kBakeSize, static_cast<int>(codepoint), 1, &packed)) {
+        if (Grow()) continue;
         if (!_fullLogged) Log::Warning("The glyph atlas is full; some characters are not drawn");
         _fullLogged = true;
         return glyph;
@@ -212,12 +246,13 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint) {
     glyph.y0 = packed.yoff;
     glyph.x1 = packed.xoff2;
     glyph.y1 = packed.yoff2;
-    glyph.u0 = static_cast<float>(packed.x0) / kSize;
-    glyph.v0 = static_cast<float>(packed.y0) / kSize;
-    glyph.u1 = static_cast<float>(packed.x1) / kSize;
-    glyph.v1 = static_cast<float>(packed.y1) / kSize;
+    glyph.u0 = static_cast<float>(packed.x0) / kWidth;
+    glyph.v0 = static_cast<float>(packed.y0) / static_cast<float>(_height);
+    glyph.u1 = static_cast<float>(packed.x1) / kWidth;
+    glyph.v1 = static_cast<float>(packed.y1) / static_cast<float>(_height);
     glyph.visible = packed.x1 > packed.x0 && packed.y1 > packed.y0;
     if (glyph.visible) _changed.Add(packed.x0, packed.y0, packed.x1, packed.y1);
+    _usedRows = std::max(_usedRows, static_cast<int>(packed.y1));
     return glyph;
 }
 
@@ -234,25 +269,33 @@ void GlyphAtlas::Region::Add(int ax0, int ay0, int ax1, int ay1) {
     y1 = std::max(y1, ay1);
 }
 
-GlyphAtlas::Region GlyphAtlas::Region::Halved(int side) const {
-    // Outwards: a texel of the smaller level changes when any of its four below does.
-    return {x0 / 2, y0 / 2, std::min(side, (x1 + 1) / 2), std::min(side, (y1 + 1) / 2)};
+GlyphAtlas::Region GlyphAtlas::Region::Halved(int width, int height) const {
+    // Outwards: a texel of the smaller level changes when any of those below it does.
+    return {x0 / 2, y0 / 2, std::min(width, (x1 + 1) / 2), std::min(height, (y1 + 1) / 2)};
 }
 
 void GlyphAtlas::UpdateLevels(Region region) {
     // Each texel of a level is the rounded mean of the 2 x 2 below it, as a box-filtered
-    // mipmap is; the region halves (outwards) from level to level.
+    // mipmap is (a side already one texel long stays one: its pair is the same texel twice);
+    // the region halves (outwards) from level to level.
     for (std::size_t level = 1; level < _levels.size(); ++level) {
-        const int side = kSize >> level, below = side * 2;
-        region = region.Halved(side);
+        const int l = static_cast<int>(level);
+        const int width = LevelWidth(l), height = LevelHeight(l);
+        const int belowWidth = LevelWidth(l - 1), belowHeight = LevelHeight(l - 1);
+        region = region.Halved(width, height);
         const std::vector<unsigned char>& source = _levels[level - 1];
         std::vector<unsigned char>& target = _levels[level];
+        const int dx = belowWidth > 1 ? 1 : 0;
+        const std::size_t dy = belowHeight > 1 ? static_cast<std::size_t>(belowWidth) : 0;
         for (int y = region.y0; y < region.y1; ++y) {
-            const unsigned char* top = &source[static_cast<std::size_t>(2 * y) * static_cast<std::size_t>(below)];
-            const unsigned char* bottom = top + below;
-            unsigned char* out = &target[static_cast<std::size_t>(y) * static_cast<std::size_t>(side)];
-            for (int x = region.x0; x < region.x1; ++x)
-                out[x] = static_cast<unsigned char>((top[2 * x] + top[2 * x + 1] + bottom[2 * x] + bottom[2 * x + 1] + 2) / 4);
+            const int sourceRow = belowHeight > 1 ? 2 * y : 0;
+            const unsigned char* top = &source[static_cast<std::size_t>(sourceRow) * static_cast<std::size_t>(belowWidth)];
+            const unsigned char* bottom = top + dy;
+            unsigned char* out = &target[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+            for (int x = region.x0; x < region.x1; ++x) {
+                const int left = belowWidth > 1 ? 2 * x : 0;
+                out[x] = static_cast<unsigned char>((top[left] + top[left + dx] + bottom[left] + bottom[left + dx] + 2) / 4);
+            }
         }
     }
 }
@@ -261,41 +304,42 @@ GLuint GlyphAtlas::Texture() {
     if (!_texture) {
         glGenTextures(1, &_texture);
         glBindTexture(GL_TEXTURE_2D, _texture);
-        int levels = 0;
-        for (int side = kSize; side >= 1; side /= 2, ++levels)
-            glTexImage2D(GL_TEXTURE_2D, levels, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-        _uploadedOnce = false;
     }
-    // The first upload sends every texel (the texture starts undefined); later ones only
-    // what the glyphs added since changed.
     if (_levels.empty()) return _texture;  // no font: nothing is ever drawn from it
-    Region region = _uploadedOnce ? _changed : Region{0, 0, kSize, kSize};
+    // The first upload at a height sends every texel (the storage starts undefined); later
+    // ones only what the glyphs added since changed.
+    const bool resized = _textureHeight != _height;
+    Region region = resized ? Region{0, 0, kWidth, _height} : _changed;
     if (region.Empty()) return _texture;
     UpdateLevels(region);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (resized) {
+        for (int level = 0; level < LevelCount(); ++level)
+            glTexImage2D(GL_TEXTURE_2D, level, GL_R8, LevelWidth(level), LevelHeight(level), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LevelCount() - 1);
+        _textureHeight = _height;
+    }
     _lastUploadTexels = 0;
-    for (std::size_t level = 0; level < _levels.size(); ++level) {
-        const int side = kSize >> level;
+    for (int level = 0; level < LevelCount(); ++level) {
+        const int levelWidth = LevelWidth(level);
         const int width = region.x1 - region.x0, height = region.y1 - region.y0;
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, side);
-        const std::size_t first = static_cast<std::size_t>(region.y0) * static_cast<std::size_t>(side) + static_cast<std::size_t>(region.x0);
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), region.x0, region.y0, width, height, GL_RED, GL_UNSIGNED_BYTE,
-                        _levels[level].data() + first);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, levelWidth);
+        const std::size_t first = static_cast<std::size_t>(region.y0) * static_cast<std::size_t>(levelWidth) + static_cast<std::size_t>(region.x0);
+        glTexSubImage2D(GL_TEXTURE_2D, level, region.x0, region.y0, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                        _levels[static_cast<std::size_t>(level)].data() + first);
         _lastUploadTexels += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        if (side > 1) region = region.Halved(side / 2);
+        if (level + 1 < LevelCount()) region = region.Halved(LevelWidth(level + 1), LevelHeight(level + 1));
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     _changed = {};
-    _uploadedOnce = true;
     return _texture;
 }
 
@@ -318,8 +362,8 @@ TextPainter::Mask GlyphAtlas::PaintLine(std::string_view text, float pixelHeight
     const float baseline = pixelHeight * _ascentFraction + pixelHeight * 0.1f;
     const std::vector<unsigned char>& atlas = _levels[0];
     const auto texel = [&](int x, int y) -> float {
-        if (x < 0 || y < 0 || x >= kSize || y >= kSize) return 0.0f;
-        return atlas[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)];
+        if (x < 0 || y < 0 || x >= kWidth || y >= _height) return 0.0f;
+        return atlas[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)];
     };
     for (const auto& [codepoint, glyphPen] : pens) {
         const Glyph& glyph = Get(codepoint);
@@ -336,8 +380,8 @@ TextPainter::Mask GlyphAtlas::PaintLine(std::string_view text, float pixelHeight
                 const float fx = (x + 0.5f - (glyphPen + glyph.x0 * scale)) / glyphWidth;
                 const float fy = (y + 0.5f - (baseline + glyph.y0 * scale)) / glyphHeight;
                 if (fx < 0 || fx > 1 || fy < 0 || fy > 1) continue;
-                const float ax = (glyph.u0 + (glyph.u1 - glyph.u0) * fx) * kSize - 0.5f;
-                const float ay = (glyph.v0 + (glyph.v1 - glyph.v0) * fy) * kSize - 0.5f;
+                const float ax = (glyph.u0 + (glyph.u1 - glyph.u0) * fx) * kWidth - 0.5f;
+                const float ay = (glyph.v0 + (glyph.v1 - glyph.v0) * fy) * static_cast<float>(_height) - 0.5f;
                 const int ix = static_cast<int>(std::floor(ax)), iy = static_cast<int>(std::floor(ay));
                 const float tx = ax - static_cast<float>(ix), ty = ay - static_cast<float>(iy);
                 const float value = (texel(ix, iy) * (1 - tx) + texel(ix + 1, iy) * tx) * (1 - ty) +

@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,12 +17,14 @@ namespace engine {
 // Sans from data/fonts/ for Latin, Cyrillic and Greek, a Hangul font (Nanum
 // Gothic, from data/fonts/ or the system) for Korean. The glyphs the shipped
 // texts use are baked at start; others are added the first time they are drawn.
-// The texture holds coverage in red; it is sampled as white with that alpha.
+// The texture holds coverage in red; it is sampled as white with that alpha. It starts a
+// few rows of glyphs high and doubles in height when a glyph no longer fits, up to square.
 class GlyphAtlas {
 public:
     struct Glyph {
         // In baked pixels, relative to the pen on the baseline, y growing downwards.
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        // Texture coordinates at the atlas's height now: a taller atlas rescales every v.
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         bool visible = false;
     };
@@ -42,7 +45,7 @@ public:
     // far. A code point seen for the first time reads the files again, until the next release.
     void ReleaseFonts();
     std::size_t HeldFontBytes() const;
-    // Bakes these code points now.
+    // Bakes these code points now, then grows while fewer than kFreeRowsAfterBake rows are free.
     void Bake(const std::vector<char32_t>& codepoints);
     const Glyph& Get(char32_t codepoint);
     // Horizontal advance at a font size (pixel height), from the font's metrics.
@@ -54,15 +57,25 @@ public:
     float AscentFraction() const { return _ascentFraction; }
     float BakedSize() const { return kBakeSize; }
     // Uploads what was baked since the last call, only the region that changed and its
-    // part of each smaller mipmap level; binds nothing else.
+    // part of each smaller mipmap level; binds nothing else. After the atlas grew, the
+    // same texture takes the new size and everything is sent once.
     GLuint Texture();
     std::size_t GlyphCount() const { return _glyphs.size(); }
     // Texels sent by the last call of Texture() that sent any, over all levels.
     std::size_t LastUploadTexels() const { return _lastUploadTexels; }
     // The atlas's coverage at a mipmap level (0 the baked glyphs), as the texture holds it
-    // after Texture(): kSize >> level pixels a side.
+    // after Texture(): LevelWidth(level) x LevelHeight(level) pixels, rows top first.
     const std::vector<unsigned char>& Level(int level) const { return _levels[static_cast<std::size_t>(level)]; }
-    static constexpr int Size() { return kSize; }
+    int LevelCount() const { return static_cast<int>(_levels.size()); }
+    int LevelWidth(int level) const { return std::max(1, kWidth >> level); }
+    int LevelHeight(int level) const { return std::max(1, _height >> level); }
+    static constexpr int Width() { return kWidth; }
+    int Height() const { return _height; }
+    static constexpr int kFirstHeight = 256;
+    static constexpr int kMaxHeight = 2048;
+    static constexpr int kFreeRowsAfterBake = 128;
+    // Rows from the top down to the lowest glyph's bottom.
+    int UsedRows() const { return _usedRows; }
 
 private:
     struct Font;
@@ -77,8 +90,12 @@ private:
     };
     const Metric& MetricOf(char32_t codepoint) const;
     void LoadFallback() const;
-    static constexpr int kSize = 2048;
+    static constexpr int kWidth = 2048;
     static constexpr float kBakeSize = 48;
+    static constexpr int kPadding = 2;
+    // Doubles the height (false at the largest): the new rows are empty, the glyphs stay put.
+    bool Grow();
+    void MakeLevels();
 
     mutable std::vector<std::unique_ptr<Font>> _fonts;
     mutable std::filesystem::path _fallbackPath;  // the Hangul font, until first needed
@@ -89,7 +106,8 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the end
         bool Empty() const { return x1 <= x0 || y1 <= y0; }
         void Add(int ax0, int ay0, int ax1, int ay1);
-        Region Halved(int side) const;  // the same texels at the next level, side texels a side
+        // The same texels at the next level, width x height texels.
+        Region Halved(int width, int height) const;
     };
     void UpdateLevels(Region region);
     std::vector<std::vector<unsigned char>> _levels;  // [0] is what the glyphs are baked into
@@ -99,8 +117,10 @@ private:
     std::unique_ptr<PackState> _pack;
     std::unordered_map<char32_t, Glyph> _glyphs;
     float _ascentFraction = 0.8f;
+    int _height = kFirstHeight;
+    int _usedRows = 0;
     GLuint _texture = 0;
-    bool _uploadedOnce = false;
+    int _textureHeight = 0;  // the height the texture's storage has; 0 before the first upload
     bool _fullLogged = false;
 };
 

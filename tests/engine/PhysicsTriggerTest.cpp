@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -105,6 +108,25 @@ TEST(PhysicsTriggers, AFallingBodyEntersATriggerAndRestsOnTheFloor) {
     for (int i = 0; i < frames; ++i) scene.test.Step(1, 0.02f);
     EXPECT_EQ(scene.zoneLog->log, (Log{"enter:Crate"}));
     EXPECT_NEAR(crate->GetTransform().Position().y, 0.25f, 0.05f) << "rests on the floor's top";
+}
+
+// Contacts past the pool kept ready come from the heap: every crate of a yard fuller than the
+// pool still stands on the floor.
+TEST(PhysicsBodies, MoreRestingBodiesThanThePoolHoldsAllStandOnTheFloor) {
+    TestEngine test;
+    test.EmptyScene();
+    Floor();
+    std::vector<GameObject*> crates;
+    const int side = 20;
+    static_assert(side * side > PhysicsWorld::kContactPoolSize + 100);
+    for (int i = 0; i < side * side; ++i) {
+        crates.push_back(Box("Crate", {static_cast<float>(i % side) * 2 - side, 0.3f, static_cast<float>(i / side) * 2 - side}, {0.5f, 0.5f, 0.5f}));
+        crates.back()->AddComponent<Rigidbody>();
+    }
+    for (int i = 0; i < 50; ++i) test.Step(1, 0.02f);
+    int standing = 0;
+    for (GameObject* crate : crates) standing += std::abs(crate->GetTransform().Position().y - 0.25f) < 0.05f;
+    EXPECT_EQ(standing, side * side);
 }
 
 TEST(PhysicsBodies, AForceAtAPointPushesAndTurnsALooseBody) {

@@ -3,7 +3,9 @@
 // into a texture that a material shows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -136,6 +138,36 @@ TEST_F(WindowCanvas, FontFilesAreLetGoAndACharacterSeenLaterStillDraws) {
         for (int y = 60; y < 120; ++y) red += Near(image.At(static_cast<float>(x), static_cast<float>(y)), kRed, 40);
     EXPECT_GT(red, 150);
     EXPECT_EQ(window.Canvas().Atlas().HeldFontBytes(), 0u);
+}
+
+// A text laid out before another whose new characters make the glyph atlas taller is still
+// drawn from its own glyphs in that frame, as it is in the next.
+TEST_F(WindowCanvas, ATextBeforeGlyphsThatGrowTheAtlasDrawsTheSameThatFrame) {
+    std::string fresh;
+    char escaped[8];
+    for (auto [first, last] : {std::pair<unsigned, unsigned>{0x180, 0x24F}, {0x250, 0x2AF}, {0x1F00, 0x1FFE},
+                               {0x2200, 0x22FF}, {0x2500, 0x257F}, {0x25A0, 0x25FF}})
+        for (unsigned c = first; c <= last; ++c) {
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", c);
+            fresh += escaped;
+        }
+    const int heightBefore = window.Canvas().Atlas().Height();
+    const TestImage first = Draw(CanvasOf(
+        Element("Label", 10, 60, 300, 60, R"([{"type": "Text", "_text": "<color=#FF0000>HWg</color>", "_fontSize": 48, "_alignment": 3}])") +
+        "," + Element("Fresh", 0, 0, 320, 10, R"([{"type": "Text", "_text": ")" + fresh + R"(", "_fontSize": 4, "_alignment": 3}])")).c_str());
+    ASSERT_GT(window.Canvas().Atlas().Height(), heightBefore) << "the characters must outgrow the atlas";
+    engine.Step();
+    window.Render();
+    const std::vector<std::uint8_t> next = Screenshot::ReadPixels(320, 180);
+    int red = 0, differing = 0;
+    for (int y = 60; y < 120; ++y)
+        for (int x = 10; x < 310; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * 320 + static_cast<std::size_t>(x)) * 4;
+            red += next[at] > 200 && next[at + 1] < 60;
+            differing += std::abs(static_cast<int>(next[at]) - static_cast<int>(first.rgba[at])) > 8;
+        }
+    EXPECT_GT(red, 300);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(WindowCanvas, AnImageShowsItsOwnSpriteFromARowOfASheet) {

@@ -127,3 +127,19 @@ TEST(WindowGlyphAtlas, ReleasedFontsKeepTheirGlyphsAndAreReadAgainForANewCharact
     EXPECT_GT(atlas.Advance(U'\U0001F9FF', 32), 0);
     EXPECT_EQ(atlas.HeldFontBytes(), 0u);
 }
+
+// The atlas starts short. After baking it keeps room for characters met later (a glyph that
+// makes it grow sends the whole texture again); a glyph alone grows it only when it must.
+TEST(WindowGlyphAtlas, BakingLeavesRoomBelowTheLastGlyph) {
+    GlyphAtlas atlas;
+    ASSERT_TRUE(atlas.Load(FG_DATA_DIR));
+    EXPECT_EQ(atlas.Height(), GlyphAtlas::kFirstHeight);
+    EXPECT_EQ(atlas.Level(0).size(), static_cast<std::size_t>(GlyphAtlas::Width()) * GlyphAtlas::kFirstHeight);
+    for (char32_t c = 0x21; c < 0x2000 && atlas.Height() - atlas.UsedRows() >= GlyphAtlas::kFreeRowsAfterBake; ++c) atlas.Get(c);
+    const int height = atlas.Height();
+    ASSERT_LT(height - atlas.UsedRows(), GlyphAtlas::kFreeRowsAfterBake);
+    ASSERT_LE(atlas.UsedRows(), height);
+    atlas.Bake({U'A'});
+    EXPECT_EQ(atlas.Height(), 2 * height);
+    EXPECT_GE(atlas.Height() - atlas.UsedRows(), GlyphAtlas::kFreeRowsAfterBake);
+}

@@ -386,3 +386,33 @@ TEST_F(WindowSmoke, TheKeyboardTypesIntoTheFocusedInputField) {
     EXPECT_EQ(ended, "Кит");
     EXPECT_FALSE(field->IsFocused());
 }
+
+// Present returns once the frame is drawn: the driver never holds a second frame's sorted
+// triangles while the next is built.
+TEST(WindowPresent, AFrameIsDrawnWhenPresentReturns) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    TestEngine engine;
+    engine.EmptyScene();
+    GameWindow window;
+    WindowSettings settings;
+    settings.width = 1280;
+    settings.height = 720;
+    std::string error;
+    ASSERT_TRUE(window.Open(settings, error)) << error;
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    // Screen-filling layers, so that drawing the frame takes the driver a while.
+    for (int i = 0; i < 40; ++i) {
+        auto* wall = GameObject::Create("Wall");
+        wall->GetTransform().SetPosition({0, 0, 2 + 0.1f * static_cast<float>(i)});
+        wall->GetTransform().SetLocalScale({20, 20, 0.01f});
+        auto* renderer = wall->AddComponent<MeshRenderer>();
+        renderer->GetMaterial().SetColor({1, 0, 0, 0.5f});
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.Step();
+        window.Render();
+        window.Present();
+        EXPECT_FALSE(window.FrameInFlight()) << frame;
+    }
+}
