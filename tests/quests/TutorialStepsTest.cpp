@@ -119,7 +119,13 @@ protected:
 }  // namespace
 
 TEST_F(TutorialSteps, CatchFishStartsTheIntroFirstAndAsksForTheCastOnlyWhenItEnds) {
-    Find<CinematicModel>().SetIsIntroPlayed(false);
+    auto& cinematic = Find<CinematicModel>();
+    cinematic.SetIsIntroPlayed(false);
+    cinematic.SetIntroPlaysOnNewGame(false);
+    Entered<TutorialStep_CatchFish>(0)->Exit();
+    EXPECT_FALSE(Find<IntroCinematic>().IsActive()) << "a game shipped without the intro never plays it";
+
+    cinematic.SetIntroPlaysOnNewGame(true);
     auto step = Entered<TutorialStep_CatchFish>(0);
     IntroCinematic& intro = Find<IntroCinematic>();
     ASSERT_TRUE(intro.IsActive()) << "an unplayed intro plays first";
