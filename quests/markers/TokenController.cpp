@@ -18,9 +18,14 @@ void TokenController::Start() {
 }
 
 // A target enabled before the controller was on registered its marker unseen: refresh one.
+// Only a switched-on target: refreshing one that is off would show its marker.
 Routine TokenController::RefreshATarget() {
     co_await Wait::Frame();
-    if (TokenTarget* target = SceneManager::FindObjectOfType<TokenTarget>()) target->Refresh();
+    for (TokenTarget* target : SceneManager::FindObjectsOfType<TokenTarget>())
+        if (target->IsActiveAndEnabled()) {
+            target->Refresh();
+            break;
+        }
 }
 
 void TokenController::OnShow(const std::string& key) {

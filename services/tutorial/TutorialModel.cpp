@@ -13,6 +13,14 @@ void TutorialModel::OnEnable() {
     TryProcessingRecord(_data);
 }
 
+void TutorialModel::ValidateFields(ReadContext& context) const {
+    if (tutorialModificators.empty() || StepsCount() == StepsInTheTutorial) return;
+    context.At("tutorialModificators", [&] {
+        context.Fail("the tutorial has " + std::to_string(StepsInTheTutorial) + " steps, one modificator each, not " +
+                     std::to_string(StepsCount()));
+    });
+}
+
 void TutorialModel::SetIsComplete(bool value) {
     _data.SetIsComplete(value);
     if (value) OnComplete.Invoke();

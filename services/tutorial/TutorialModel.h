@@ -7,8 +7,8 @@
 // Scene data: { "type": "TutorialModel", "_data": { "_uuid": "..." },
 //               "tutorialModificators": ["TutorialStep0Modificator", ...] }
 // Each name is an asset of data/assets/ of kind TutorialModificator, read when the scene loads,
-// so a missing or wrong one stops the game at start. The game plays eight steps; a shorter list
-// completes the tutorial early.
+// so a missing or wrong one stops the game at start. The game plays eight steps: a list of
+// another length stops it too.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -92,6 +92,13 @@ public:
     Event<> OnShowTutorailSeagullChanged;
 
     const Data& GetData() const { return _data; }
+    Data& GetData() { return _data; }
+
+    // The tutorial has this many steps, one modificator each.
+    static constexpr int StepsInTheTutorial = 8;
+    // A list of another length would end the tutorial early or leave steps without their
+    // modificator: the load fails. An empty list is a scene without the tutorial.
+    void ValidateFields(ReadContext& context) const;
 
     FIELDS(TutorialModel, _data, tutorialModificators)
 

@@ -12,6 +12,7 @@
 #include "tests/app/GameProcess.h"
 #include "tests/engine/WindowTestImage.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/ReturningPlayerSave.h"
 
 using namespace app_test;
 using namespace engine;
@@ -61,6 +62,7 @@ std::string Tap(float time, const Vector2& at) {
 
 TestImage Play(const TemporaryFolder& folder, const std::string& taps, int frames) {
     WriteText(folder / "input.json", "[" + taps + "]");
+    testsupport::WriteReturningPlayerSave(folder / "save");  // not about the first session
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const GameRun run = RunGame({"--frames", std::to_string(frames), "--fixed-dt", "0.016667", "--seed", "1", "--width",
                                  "1280", "--height", "720", "--data-dir", (folder / "save").string(), "--input",

@@ -9,6 +9,7 @@
 
 #include "tests/app/GameProcess.h"
 #include "tests/engine/WindowTestImage.h"
+#include "tests/support/ReturningPlayerSave.h"
 
 using namespace app_test;
 
@@ -34,6 +35,7 @@ TEST(FishWindowScreenshot, ATapOnTheFishButtonShowsTheWindowWithItsCellsAndButto
     // No advert to give: the pearl cell button shows, not the video one.
     std::filesystem::create_directories(folder / "data");
     WriteText(folder / "data" / "ads-service.json", "{\"fill\": false}");
+    testsupport::WriteReturningPlayerSave(folder / "data");  // not about the first session
     const GameRun run = RunGame({"--screenshot", (folder / "shot.png").string(), "--frames", "90", "--width", "1280",
                                  "--height", "720", "--input", (folder / "tap.json").string(), "--data-dir",
                                  (folder / "data").string()},

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/WindowTestImage.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/ReturningPlayerSave.h"
 
 using namespace engine;
 
@@ -29,6 +30,7 @@ int RunGame(const std::filesystem::path& folder, const std::string& arguments) {
     // No advert to give: the pearl cell button shows, not the video one.
     std::filesystem::create_directories(folder / "save");
     std::ofstream(folder / "save" / "ads-service.json") << "{\"fill\": false}";
+    testsupport::WriteReturningPlayerSave(folder / "save");  // not about the first session
     const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
                                 "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + GameExecutable().string() +
                                 "' --width " + std::to_string(Width) + " --height " + std::to_string(Height) +

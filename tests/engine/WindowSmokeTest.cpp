@@ -27,6 +27,7 @@
 #include "engine/app/Assets.h"
 #include "tests/engine/WindowTestImage.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/ReturningPlayerSave.h"
 
 using namespace engine;
 
@@ -240,6 +241,7 @@ std::filesystem::path GameExecutable() {
 
 // Runs the game offscreen; returns its exit status.
 int RunGame(const std::filesystem::path& folder, const std::string& arguments) {
+    testsupport::WriteReturningPlayerSave(folder / "save");  // not about the first session
     // LeakSanitizer's exit-time tracer can crash while the software GL driver's threads wind
     // down; the windowed runs still check every memory error, and the headless runs check leaks.
     const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "

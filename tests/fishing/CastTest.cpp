@@ -2,6 +2,8 @@
 // the throw's movement block and its second test, and the full fish inventory.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "services/tutorial/TutorialModel.h"
 #include "services/warnings/WarningModel.h"
 #include "tests/fishing/CastScene.h"
@@ -270,6 +272,9 @@ TEST(Cast, SwitchedOffTheControllerReleasesAThrowAndHidesTheButtonButFollowsRodR
 
 TEST(Cast, TheButtonPulsesWhileTheTutorialIsNotComplete) {
     TestEngine engine;
+    // A newcomer's game, its tutorial running.
+    std::ofstream(engine.DataDir() / "7b2e9d41-3c5a-4f86-a1d7-0e4b6c8f2a39")
+        << R"({"_uuid":"7b2e9d41-3c5a-4f86-a1d7-0e4b6c8f2a39","isActive":true,"isComplete":false,"step":0})";
     CastScene scene(engine);
     auto& buttonModel = Model<FishingButtonViewModel>();
     EXPECT_TRUE(buttonModel.IsHilight());

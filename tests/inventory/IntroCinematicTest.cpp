@@ -32,7 +32,8 @@ namespace {
 constexpr const char* IntroUuid = "4d8b2f60-91c3-4e7a-b5d2-6c0e8a1f3b47";
 constexpr const char* TutorialUuid = "7b2e9d41-3c5a-4f86-a1d7-0e4b6c8f2a39";
 
-// The main scene with the intro set to play on a new game (or not).
+// The main scene with the intro set to play on a new game (or not); a new game's first
+// tutorial step starts it.
 void LoadWithIntro(TestEngine& engine, bool playsOnNewGame = true) {
     Json scene = Assets::LoadJson("scenes/GameScene.json");
     for (auto& object : scene["objects"]) {
@@ -105,6 +106,11 @@ TEST(IntroCinematic, ThePlayingIntroHidesTheHudTakesItsTouchesAndFliesTheCameraT
     LoadWithIntro(engine);
     ASSERT_FALSE(RodAllowed());
     auto& intro = Find<IntroCinematic>();
+    // The tutorial's first step started it: played out, it is then played again from here,
+    // the camera back on the player's rig.
+    ASSERT_TRUE(intro.IsActive());
+    PlayToTheEnd(engine);
+    engine.Step(150);
     auto& window = Find<InventoryViewModel>();
     std::vector<std::string> heard;
     Subscriptions bag;

@@ -78,6 +78,7 @@ TEST(QuestCounts, ADamagedCountRecordKeepsWhatIsSoundAndSaysWhatItMended) {
 TEST(QuestCounts, ARerollLeavesEveryCountAsItWas) {
     TestEngine engine;
     LoadQuestsScene(engine);
+    Model<TutorialModel>().CompleteTuturial();  // the tutorial blocks rerolls
     Model<PearlsModel>().SetPearls(100);
     auto& completion = Model<QuestsCompletionModel>();
     for (int round = 0; round < 3; ++round) ASSERT_TRUE(QuestOf(QuestType::CatchFish)->TryReroll());
@@ -107,8 +108,8 @@ TEST(QuestTexts, EachQuestDescribesItselfInTheCurrentLanguageWithItsIcon) {
         {QuestType::ReceiveRodCards, text(LocalizationKeyID::quest_receiveRodCards_title), icon(IconID::rodCard), false},
         {QuestType::CollectGold, text(LocalizationKeyID::quest_collectGold_title), icon(IconID::coin), false},
         {QuestType::OpenLocation, text(LocalizationKeyID::quest_openLocation_title), icon(IconID::open_location), false},
-        {QuestType::CompleateTutorial, text(LocalizationKeyID::tutorial_tutorialCompletionReward), icon(IconID::coin),
-         false},
+        // The tutorial running at its first step: its quest shows the step's task.
+        {QuestType::CompleateTutorial, text(LocalizationKeyID::tutorial_catchFirstFish), icon(IconID::coin), false},
     };
     for (const Case& c : cases) {
         IQuest* quest = QuestOf(c.type);

@@ -30,8 +30,9 @@ using namespace game;
 using fishing_test::Model;
 
 // Loads the core and steps until the default controllers (the quests among them) are on.
+// The quests follow the tutorial: these games are a newcomer's, the tutorial running.
 inline void LoadQuestsScene(TestEngine& engine, const std::string& name = "QuestsScene") {
-    fishing_test::LoadFishingScene(Json::array(), name);
+    fishing_test::LoadFishingScene(Json::array(), name, false);
     engine.Step(2);
 }
 

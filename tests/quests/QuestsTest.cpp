@@ -295,6 +295,7 @@ TEST(QuestsReroll, ChargesOnceForAnotherQuestOfTheTypeOrRefusesChangingNothing) 
 TEST(QuestsReroll, ThePearlsAndTheNewQuestAreOnDiskTogether) {
     TestEngine engine;
     LoadQuestsScene(engine);
+    Model<TutorialModel>().CompleteTuturial();  // the tutorial blocks rerolls
     Model<PearlsModel>().SetPearls(30);
     engine.WaitForSaves();
     IQuest* quest = QuestOf(QuestType::CatchFish);

@@ -27,7 +27,10 @@ constexpr int TutorialSteps = 8;
 // quests are made (so the tutorial's quest waits for the tutorial, as in the game).
 inline void LoadGameScene(TestEngine& engine) {
     Json scene = Assets::LoadJson("scenes/GameScene.json");
-    for (auto& object : scene["objects"]) playertest::DropUnknownComponents(object);
+    for (auto& object : scene["objects"]) {
+        playertest::DropUnknownComponents(object);
+        testsupport::SkipTheIntro(object);
+    }
     SceneManager::RegisterScene("GameScene", scene);
     SceneManager::LoadScene("GameScene");
     std::vector<std::shared_ptr<TutorialModificator>> steps;

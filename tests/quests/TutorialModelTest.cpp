@@ -50,10 +50,15 @@ Json SavedRecord(const TestEngine& engine) {
     return Json::parse(in);
 }
 
+// The model on its own: the game starts past the tutorial, so its controller leaves it alone,
+// and the record is then put back to a tutorial never started.
 TutorialModel& LoadTutorial(TestEngine& engine) {
     LoadFishingScene();
     engine.Step(1);
-    return Model<TutorialModel>();
+    auto& model = Model<TutorialModel>();
+    model.SetIsComplete(false);
+    model.SetRewardReceived(false);
+    return model;
 }
 
 }  // namespace
@@ -188,7 +193,9 @@ TEST(TutorialModel, AProgressSavedBeforeIsReadBackWhenTheSceneLoads) {
     TestEngine engine;
     std::ofstream(engine.DataDir() / kRecord)
         << "{\"_uuid\":\"" << kRecord << "\",\"isActive\":true,\"isComplete\":false,\"step\":4,\"rewardReceived\":true}";
-    TutorialModel& model = LoadTutorial(engine);
+    LoadFishingScene();  // the file wins over the scene's defaults
+    engine.Step(1);
+    TutorialModel& model = Model<TutorialModel>();
     EXPECT_TRUE(model.IsActive());
     EXPECT_FALSE(model.IsComplete());
     EXPECT_EQ(model.Step(), 4);
@@ -226,9 +233,11 @@ TEST(TutorialModel, TheScenesModificatorNamesAreReadAsTutorialModificatorAssets)
     TestEngine::Options options;
     options.dataRoot = assets.root;
     TestEngine engine(options);
-    LoadTutorialWith(Json::array({"FixtureTutorialStep", "FixtureTutorialStep"}));
+    Json eight = Json::array();
+    for (int step = 0; step < 8; ++step) eight.push_back("FixtureTutorialStep");
+    LoadTutorialWith(eight);
     auto& model = Model<TutorialModel>();
-    EXPECT_EQ(model.StepsCount(), 2);
+    EXPECT_EQ(model.StepsCount(), 8);
     model.ActivateTutorial();
     const auto step = model.Modificator();
     EXPECT_EQ(step->name, "FixtureTutorialStep");
@@ -248,6 +257,10 @@ TEST(TutorialModel, AModificatorOfAnotherKindOrAMissingOneStopsTheSceneNamingThe
         {"missing", Json::array({"FixtureMissingStep"}),
          "/objects/0/components/0/tutorialModificators/0: cannot read the modificator: "},
         {"not a name", Json::array({3}), "/objects/0/components/0/tutorialModificators/0: expected the name of a TutorialModificator asset"},
+        {"seven steps", Json::array({"TutorialStep0Modificator", "TutorialStep1Modificator", "TutorialStep2Modificator",
+                                     "TutorialStep3Modificator", "TutorialStep4Modificator", "TutorialStep5Modificator",
+                                     "TutorialStep6Modificator"}),
+         "/objects/0/components/0/tutorialModificators: the tutorial has 8 steps, one modificator each, not 7"},
     };
     for (const Case& c : cases) {
         TestEngine engine;

@@ -248,6 +248,7 @@ TEST_F(TutorialOverlay, AStepsModificatorThatTakesTheOverlayAwayHidesItUntilTheT
         std::make_shared<ControllerIDsCollectionNew>("Overlay", std::vector<ControllerID>{ControllerID::TutorialUIController}),
         ProcessingType::Deactivate);
     auto& tutorial = Find<TutorialModel>();
+    tutorial.SetIsComplete(false);  // a tutorial that runs
     tutorial.SetTutorialModificators({std::make_shared<TutorialModificator>(), noOverlay});
     auto& controllers = Find<ControllersModel>();
 

@@ -23,20 +23,12 @@ using namespace playertest;
 
 namespace {
 
-std::shared_ptr<TutorialModificator> Switching(ControllerID id, ProcessingType type) {
-    auto modificator = std::make_shared<TutorialModificator>();
-    modificator->name = "Markers";
-    modificator->modificators.emplace_back(std::make_shared<ControllerIDsCollectionNew>("Markers", std::vector<ControllerID>{id}), type);
-    return modificator;
-}
-
 class WorldMarkers : public ::testing::Test {
 protected:
     TestEngine engine;
     void SetUp() override {
         Screen::SetResolution(1280, 720);
-        LoadGameScene(engine);
-        Find<ControllersModel>().ApplyModificator(Switching(ControllerID::TokenController, ProcessingType::Activate));
+        LoadGameScene(engine);  // the markers' controller is on in every game
         engine.Step(1);
     }
     static TokensModel& Tokens() { return Find<TokensModel>(); }

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/support/FinishedTutorial.h"
 #include "tests/support/TestEngine.h"
 #include "world/input/JoystickModel.h"
 #include "world/input/JoystickView.h"
@@ -33,19 +34,26 @@ inline void DropUnknownComponents(Json& object) {
         for (auto& child : object["children"]) DropUnknownComponents(child);
 }
 
+// How a loaded game starts: past the tutorial (the tests that are not about it), or as a
+// newcomer's first game, with the intro and the tutorial.
+enum class FirstSession { Done, Newcomer };
+
 // Loads the main scene and steps past the Init and Default states.
-inline void LoadGameScene(TestEngine& engine) {
+inline void LoadGameScene(TestEngine& engine, FirstSession session = FirstSession::Done) {
     Json scene = Assets::LoadJson("scenes/GameScene.json");
-    for (auto& object : scene["objects"]) DropUnknownComponents(object);
+    for (auto& object : scene["objects"]) {
+        DropUnknownComponents(object);
+        if (session == FirstSession::Done) testsupport::FinishTheTutorial(object);
+    }
     SceneManager::RegisterScene("GameScene", scene);
     SceneManager::LoadScene("GameScene");
     engine.Step(3);
 }
 
 // Saves every record and loads the scene again, as a closed and reopened game would.
-inline void Relaunch(TestEngine& engine) {
+inline void Relaunch(TestEngine& engine, FirstSession session = FirstSession::Done) {
     SceneManager::FindObjectOfType<StorageModel>()->SaveAll();
-    LoadGameScene(engine);
+    LoadGameScene(engine, session);
 }
 
 template <class T>
