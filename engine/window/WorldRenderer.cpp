@@ -65,9 +65,15 @@ out vec3 vColor;
 // An untextured sea's colour is base + reflection * how much sky it shows + highlight * shimmer,
 // fog included: everything but the ripples is worked out here.
 uniform vec4 uOceanReflection;
+#if REFLECTED
 out vec3 vWaterBase;
 out vec3 vWaterReflection;
 out vec3 vWaterHighlight;
+#else
+// The colour at no ripple and how far the ripples swing it: a pixel adds swing * ripples.
+out vec3 vWaterMid;
+out vec3 vWaterSwing;
+#endif
 #if REFLECTED
 // Where the surface lies on the screen, which is where the mirrored view drew what it reflects.
 out vec4 vScreen;
@@ -129,17 +135,35 @@ void main() {
     highlight *= highlight; highlight *= highlight; highlight *= highlight; highlight *= highlight;
 #if FOLDED_WATER
     vec3 lit = uAmbientSky + uLightColor * max(-uLightDirection.y, 0.0);
-    vWaterBase = mix(uFogColor.rgb, uColor.rgb * lit, keep);
-    vWaterReflection = keep * lit * (uOceanReflection.rgb - uColor.rgb);
-    vWaterHighlight = keep * 0.5 * highlight * uLightColor;
+    vec3 base = mix(uFogColor.rgb, uColor.rgb * lit, keep);
+    vec3 reflection = keep * lit * (uOceanReflection.rgb - uColor.rgb);
+    vec3 glint = keep * 0.5 * highlight * uLightColor;
 #if REFLECTED
+    vWaterBase = base;
+    vWaterReflection = reflection;
+    vWaterHighlight = glint;
     vScreen = uViewProjection * world;
     vKeep = keep;
+#else
+    // base + reflection * clamp(fresnel * (0.6 + shimmer)) + glint * shimmer, with the shimmer
+    // running 0..1, as a straight line in the shimmer: through the clamp's two ends, lifted by
+    // half its gap at the bend, where the far sea turns fully to sky (elsewhere it is exact).
+    float least = clamp(vFresnel * 0.6, 0.0, 1.0), most = clamp(vFresnel * 1.6, 0.0, 1.0);
+    float bend = clamp(1.0 / max(vFresnel, 0.0001) - 0.6, 0.0, 1.0);
+    float lift = 0.5 * (min(vFresnel * (0.6 + bend), 1.0) - mix(least, most, bend));
+    least += lift;
+    most += lift;
+    vec3 swing = reflection * (most - least) + glint;
+    vWaterMid = base + reflection * least + 0.5 * swing;
+    vWaterSwing = swing;
 #endif
 #else
     vHighlight = highlight;
 #endif
     vRipplePhase = vec2(world.x * 0.8 + world.z * 0.3 + uTime * 1.3, world.z * 0.7 - world.x * 0.2 + uTime * 1.1);
+#if FOLDED_WATER && !REFLECTED
+    vRipplePhase *= 0.15915494;  // in turns: the pixel takes its fraction straight away
+#endif
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -159,9 +183,14 @@ const char* kMeshFragment = R"(
 #if VERTEX_COLOUR
 in vec3 vColor;
 #elif FOLDED_WATER
+#if REFLECTED
 in vec3 vWaterBase;
 in vec3 vWaterReflection;
 in vec3 vWaterHighlight;
+#else
+in vec3 vWaterMid;
+in vec3 vWaterSwing;
+#endif
 #if REFLECTED
 in vec4 vScreen;
 in float vKeep;
@@ -202,6 +231,12 @@ vec2 Wave(vec2 phase) {
 void main() {
 #if VERTEX_COLOUR
     fragColor = vec4(vColor, uColor.a);
+#elif FOLDED_WATER && !REFLECTED
+    // Two moving ripples, each t * (1 - |t|) = sin(pi * t) / 4 within 6 %: where they tilt the
+    // surface away the sky shows more.
+    vec2 t = 1.0 - 2.0 * fract(vRipplePhase);
+    vec2 ripple = t - t * abs(t);
+    fragColor = vec4(vWaterMid + vWaterSwing * (ripple.x + ripple.y), uColor.a);
 #elif FOLDED_WATER
     // Two moving ripples: where they tilt the surface away the sky shows more.
     vec2 ripple = Wave(vRipplePhase);
@@ -213,8 +248,6 @@ void main() {
     vec3 mirrored = texture(uTexture, uv).rgb * mix(vec3(1.0), uColor.rgb * 2.2, 0.4);
     float amount = clamp(0.3 + vFresnel * (0.45 + shimmer), 0.0, 0.85) * vKeep;
     vec3 rgb = mix(vWaterBase, mirrored, amount) + vWaterHighlight * shimmer;
-#else
-    vec3 rgb = vWaterBase + vWaterReflection * clamp(vFresnel * (0.6 + shimmer), 0.0, 1.0) + vWaterHighlight * shimmer;
 #endif
     fragColor = vec4(rgb, uColor.a);
 #else
