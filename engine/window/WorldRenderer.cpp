@@ -408,11 +408,12 @@ WorldRenderer::WorldRenderer(GpuTextures& textures) : _textures(textures) {
 }
 
 WorldRenderer::~WorldRenderer() {
-    for (ShapeBuffers& shape : _shapes) {
-        glDeleteVertexArrays(1, &shape.vao);
-        glDeleteBuffers(1, &shape.vbo);
-        glDeleteBuffers(1, &shape.ibo);
-    }
+    for (auto& level : _shapes)
+        for (ShapeBuffers& shape : level) {
+            glDeleteVertexArrays(1, &shape.vao);
+            glDeleteBuffers(1, &shape.vbo);
+            glDeleteBuffers(1, &shape.ibo);
+        }
     for (auto& [terrain, buffers] : _terrainBuffers) {
         glDeleteVertexArrays(1, &buffers.vao);
         glDeleteBuffers(1, &buffers.vbo);
@@ -428,30 +429,31 @@ WorldRenderer::~WorldRenderer() {
 }
 
 void WorldRenderer::BuildShapes() {
-    for (std::size_t i = 0; i < _shapes.size(); ++i) {
-        const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<PrimitiveShape>(i));
-        ShapeBuffers& shape = _shapes[i];
-        glGenVertexArrays(1, &shape.vao);
-        glGenBuffers(1, &shape.vbo);
-        glGenBuffers(1, &shape.ibo);
-        glBindVertexArray(shape.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, shape.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveMesh::Vertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                     mesh.indices.data(), GL_STATIC_DRAW);
-        using V = PrimitiveMesh::Vertex;
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, uv)));
-        glBindVertexArray(0);
-        shape.indexCount = static_cast<GLsizei>(mesh.indices.size());
-        shape.boundsRadius = mesh.boundsRadius;
-    }
+    for (std::size_t level = 0; level < _shapes.size(); ++level)
+        for (std::size_t i = 0; i < _shapes[level].size(); ++i) {
+            const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<PrimitiveShape>(i), kRoundShapeLevels[level]);
+            ShapeBuffers& shape = _shapes[level][i];
+            glGenVertexArrays(1, &shape.vao);
+            glGenBuffers(1, &shape.vbo);
+            glGenBuffers(1, &shape.ibo);
+            glBindVertexArray(shape.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, shape.vbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveMesh::Vertex)),
+                         mesh.vertices.data(), GL_STATIC_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ibo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                         mesh.indices.data(), GL_STATIC_DRAW);
+            using V = PrimitiveMesh::Vertex;
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, normal)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, uv)));
+            glBindVertexArray(0);
+            shape.indexCount = static_cast<GLsizei>(mesh.indices.size());
+            shape.boundsRadius = mesh.boundsRadius;
+        }
 }
 
 const WorldRenderer::TerrainBuffers& WorldRenderer::BuffersOf(const Terrain& terrain, const Matrix4& model,
@@ -721,8 +723,8 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         const Matrix4 model = transform.LocalToWorldMatrix();
         const Vector3 centre(model[3]);
         const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-        const GeometryBuffers& geometry = GeometryOf(*mesh);
-        const float radius = geometry.boundsRadius * scale;
+        const GeometryBuffers* geometry = &GeometryOf(*mesh);
+        const float radius = geometry->boundsRadius * scale;
         if (!frame.Sees(centre, radius)) {
             ++_stats.culled;
             continue;
@@ -731,6 +733,12 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         if (mirrored && TooSmallToReflect(radius, std::sqrt(distance), frame.projection[1][1], frame.targetHeight)) {
             ++_stats.culled;
             continue;
+        }
+        // A round shape far away goes round in fewer steps.
+        if (!mesh->HasMesh() && IsRoundShape(mesh->Shape()) && !frame.camera->Orthographic() && std::sqrt(distance) > radius) {
+            const float pixels = radius * std::abs(frame.projection[1][1]) / (std::sqrt(distance) - radius) * 0.5f *
+                                 static_cast<float>(frame.targetHeight);
+            geometry = &GeometryOf(*mesh, RoundShapeLevel(pixels));
         }
         std::shared_ptr<Texture> texture = mesh->GetMaterial().MainTexture();
         // A camera never samples the texture it is drawing into.
@@ -743,7 +751,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
                 program = kReflectedWaterProgram;
                 glTexture = _textures.Sampled(reflection);
             }
-        items.push_back({mesh, &geometry, model, distance, mesh->GetMaterial().GetColor().a < 0.999f, program, glTexture});
+        items.push_back({mesh, geometry, model, distance, mesh->GetMaterial().GetColor().a < 0.999f, program, glTexture});
     }
     // Opaque by shape and texture so state changes stay few; transparent ones far to near.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -896,9 +904,12 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(Matrix4(1)));
             glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
             glUniform4fv(u.color, 1, glm::value_ptr(cell.color));
+            const float nearest = glm::length(cell.centre - frame.cameraPosition) - cell.radius;
+            const auto level = static_cast<std::size_t>(
+                    frame.camera->Orthographic() ? 0 : cell.LevelFor(nearest, frame.projection[1][1], frame.targetHeight));
             _fragments.CountToward(kMeshesPart);
-            glDrawElements(GL_TRIANGLES, cell.indexCount, GL_UNSIGNED_INT, nullptr);
-            _stats.meshTriangles += cell.indexCount / 3;
+            glDrawElements(GL_TRIANGLES, cell.levelCount[level], GL_UNSIGNED_INT, reinterpret_cast<const void*>(cell.levelOffset[level]));
+            _stats.meshTriangles += cell.levelCount[level] / 3;
             ++_stats.meshes;
             _stats.batched += cell.members;
         }
@@ -957,7 +968,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         glDrawElements(GL_TRIANGLES, item.geometry->indexCount, GL_UNSIGNED_INT, nullptr);
         _stats.meshTriangles += item.geometry->indexCount / 3;
         ++_stats.meshes;
-        if (renderer.Outlined()) _outlined.push_back({&renderer, item.model});
+        if (renderer.Outlined()) _outlined.push_back({&renderer, item.geometry, item.model});
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -1006,7 +1017,7 @@ void WorldRenderer::DrawOutlines(const Frame& frame) {
         const Color c = outlined.renderer->OutlineColor();
         glUniform4f(color, c.r, c.g, c.b, 1);
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(outlined.model));
-        const GeometryBuffers& buffers = GeometryOf(*outlined.renderer);
+        const GeometryBuffers& buffers = *outlined.geometry;
         glBindVertexArray(buffers.vao);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.outlines;
