@@ -76,9 +76,20 @@ void FixWinding(PrimitiveMesh& mesh) {
 
 }  // namespace
 
-PrimitiveMesh PrimitiveMesh::Build(PrimitiveShape shape) {
+int RoundShapeLevel(float radiusPixels) {
+    // A chord of a circle of radius r in n steps lies r * (1 - cos(pi / n)) inside it.
+    for (std::size_t level = kRoundShapeLevels.size(); level-- > 1;)
+        if (radiusPixels * (1 - std::cos(kPi / static_cast<float>(kRoundShapeLevels[level]))) <= 0.5f) return static_cast<int>(level);
+    return 0;
+}
+
+bool IsRoundShape(PrimitiveShape shape) {
+    return shape == PrimitiveShape::Sphere || shape == PrimitiveShape::Cylinder || shape == PrimitiveShape::Capsule;
+}
+
+PrimitiveMesh PrimitiveMesh::Build(PrimitiveShape shape, int segments) {
     PrimitiveMesh mesh;
-    constexpr int kSegments = 24;
+    const int kSegments = std::max(4, segments / 4 * 4);
     switch (shape) {
     case PrimitiveShape::Box: {
         const float h = 0.5f;

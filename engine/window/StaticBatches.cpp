@@ -37,7 +37,15 @@ int MeshModeOf(const std::string& shader) {
 }
 
 StaticBatches::StaticBatches() {
-    for (std::size_t i = 0; i < _shapes.size(); ++i) _shapes[i] = PrimitiveMesh::Build(static_cast<PrimitiveShape>(i));
+    for (std::size_t level = 0; level < _shapes.size(); ++level)
+        for (std::size_t i = 0; i < _shapes[level].size(); ++i)
+            _shapes[level][i] = PrimitiveMesh::Build(static_cast<PrimitiveShape>(i), kRoundShapeLevels[level]);
+}
+
+int StaticBatches::Cell::LevelFor(float distance, float projectionYScale, int height) const {
+    if (!(roundRadius > 0) || !(distance > 0)) return 0;
+    const int level = RoundShapeLevel(roundRadius * std::abs(projectionYScale) / distance * 0.5f * static_cast<float>(height));
+    return levelCount[static_cast<std::size_t>(level)] > 0 ? level : 0;
 }
 
 StaticBatches::~StaticBatches() {
@@ -160,30 +168,46 @@ void StaticBatches::Rebuild(std::vector<bool>& dirty) {
         vertices.clear();
         indices.clear();
         Vector3 low(1e30f), high(-1e30f);
-        for (const Entry* entry : list) {
-            const bool baked = cell.program == 0 && !cell.tinted;
-            const Vector3 tint = baked ? Vector3(entry->color) : Vector3(1);
-            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(entry->model)));
-            const auto base = static_cast<std::uint32_t>(vertices.size());
-            auto add = [&](const Vector3& position, const Vector3& normal, const Vector3& color) {
-                const Vector3 world(entry->model * Vector4(position, 1));
-                low = glm::min(low, world);
-                high = glm::max(high, world);
-                const Vector3 n = normalMatrix * normal;
-                const float length = glm::length(n);
-                vertices.push_back({world, length > 1e-12f ? n / length : normal, color * tint});
-            };
-            if (entry->mesh) {
-                for (const MeshData::Vertex& v : entry->mesh->vertices) add(v.position, v.normal, v.color);
-                for (std::uint32_t i : entry->mesh->indices) indices.push_back(base + i);
-            } else {
-                const PrimitiveMesh& shape = _shapes[static_cast<std::size_t>(entry->shape)];
-                for (const PrimitiveMesh::Vertex& v : shape.vertices) add(v.position, v.normal, Vector3(1));
-                for (std::uint32_t i : shape.indices) indices.push_back(base + i);
+        cell.roundRadius = 0;
+        for (const Entry* entry : list)
+            if (!entry->mesh && IsRoundShape(entry->shape)) {
+                const float scale = std::max({glm::length(Vector3(entry->model[0])), glm::length(Vector3(entry->model[1])),
+                                              glm::length(Vector3(entry->model[2]))});
+                cell.roundRadius = std::max(cell.roundRadius, _shapes[0][static_cast<std::size_t>(entry->shape)].boundsRadius * scale);
             }
+        cell.levelOffset = {};
+        cell.levelCount = {};
+        // Without round members every level is the first: it alone is merged.
+        const std::size_t levels = cell.roundRadius > 0 ? _shapes.size() : 1;
+        for (std::size_t level = 0; level < levels; ++level) {
+            const std::size_t levelStart = indices.size();
+            for (const Entry* entry : list) {
+                const bool baked = cell.program == 0 && !cell.tinted;
+                const Vector3 tint = baked ? Vector3(entry->color) : Vector3(1);
+                const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(entry->model)));
+                const auto base = static_cast<std::uint32_t>(vertices.size());
+                auto add = [&](const Vector3& position, const Vector3& normal, const Vector3& color) {
+                    const Vector3 world(entry->model * Vector4(position, 1));
+                    low = glm::min(low, world);
+                    high = glm::max(high, world);
+                    const Vector3 n = normalMatrix * normal;
+                    const float length = glm::length(n);
+                    vertices.push_back({world, length > 1e-12f ? n / length : normal, color * tint});
+                };
+                if (entry->mesh) {
+                    for (const MeshData::Vertex& v : entry->mesh->vertices) add(v.position, v.normal, v.color);
+                    for (std::uint32_t i : entry->mesh->indices) indices.push_back(base + i);
+                } else {
+                    const PrimitiveMesh& shape = _shapes[level][static_cast<std::size_t>(entry->shape)];
+                    for (const PrimitiveMesh::Vertex& v : shape.vertices) add(v.position, v.normal, Vector3(1));
+                    for (std::uint32_t i : shape.indices) indices.push_back(base + i);
+                }
+            }
+            cell.levelOffset[level] = levelStart * sizeof(std::uint32_t);
+            cell.levelCount[level] = static_cast<GLsizei>(indices.size() - levelStart);
         }
         cell.members = static_cast<int>(list.size());
-        cell.indexCount = static_cast<GLsizei>(indices.size());
+        cell.indexCount = cell.levelCount[0];
         cell.centre = list.empty() ? Vector3(0) : (low + high) * 0.5f;
         cell.radius = list.empty() ? 0.0f : glm::length(high - low) * 0.5f;
         if (!cell.vao) {

@@ -29,7 +29,9 @@ int MeshModeOf(const std::string& shader);
 // leaves in the very call that sees any of them change, or sees it gone (disabled, destroyed),
 // and its square is merged again without it. Only opaque untextured lit or unlit meshes join,
 // never water, an outlined mesh, or one whose drawing someone listens for. Any camera, a
-// mirrored one too, draws the same squares: their vertices are in world space.
+// mirrored one too, draws the same squares: their vertices are in world space. A square holding
+// round shapes keeps them at every level of kRoundShapeLevels, one after the other in its
+// buffers: a camera far from it draws the level its largest round member needs.
 class StaticBatches {
 public:
     static constexpr int kSteadyFrames = 8;  // unchanged this many frames before joining
@@ -47,6 +49,14 @@ public:
         Vector3 centre{0};
         float radius = 0;
         int members = 0;
+        // The same members with their round shapes at each of kRoundShapeLevels: where in the
+        // index buffer each starts (bytes) and how many indices (the first is indexCount).
+        std::array<std::uintptr_t, kRoundShapeLevels.size()> levelOffset{};
+        std::array<GLsizei, kRoundShapeLevels.size()> levelCount{};
+        float roundRadius = 0;  // the largest round member's radius; 0: none, one level only
+        // The level to draw for a camera whose nearest pixel of the cell (at its bounding sphere)
+        // is `distance` away under a projection `projectionYScale`, on a picture `height` pixels high.
+        int LevelFor(float distance, float projectionYScale, int height) const;
     };
 
     StaticBatches();
@@ -91,7 +101,7 @@ private:
     std::unordered_map<const MeshRenderer*, Entry> _entries;
     std::map<Key, int> _cellIndex;
     std::vector<Cell> _cells;
-    std::array<PrimitiveMesh, 6> _shapes;
+    std::array<std::array<PrimitiveMesh, 6>, kRoundShapeLevels.size()> _shapes;
     std::uint64_t _pass = 0;
 };
 

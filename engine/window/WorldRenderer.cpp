@@ -65,9 +65,15 @@ out vec3 vColor;
 // An untextured sea's colour is base + reflection * how much sky it shows + highlight * shimmer,
 // fog included: everything but the ripples is worked out here.
 uniform vec4 uOceanReflection;
+#if REFLECTED
 out vec3 vWaterBase;
 out vec3 vWaterReflection;
 out vec3 vWaterHighlight;
+#else
+// The colour at no ripple and how far the ripples swing it: a pixel adds swing * ripples.
+out vec3 vWaterMid;
+out vec3 vWaterSwing;
+#endif
 #if REFLECTED
 // Where the surface lies on the screen, which is where the mirrored view drew what it reflects.
 out vec4 vScreen;
@@ -129,17 +135,35 @@ void main() {
     highlight *= highlight; highlight *= highlight; highlight *= highlight; highlight *= highlight;
 #if FOLDED_WATER
     vec3 lit = uAmbientSky + uLightColor * max(-uLightDirection.y, 0.0);
-    vWaterBase = mix(uFogColor.rgb, uColor.rgb * lit, keep);
-    vWaterReflection = keep * lit * (uOceanReflection.rgb - uColor.rgb);
-    vWaterHighlight = keep * 0.5 * highlight * uLightColor;
+    vec3 base = mix(uFogColor.rgb, uColor.rgb * lit, keep);
+    vec3 reflection = keep * lit * (uOceanReflection.rgb - uColor.rgb);
+    vec3 glint = keep * 0.5 * highlight * uLightColor;
 #if REFLECTED
+    vWaterBase = base;
+    vWaterReflection = reflection;
+    vWaterHighlight = glint;
     vScreen = uViewProjection * world;
     vKeep = keep;
+#else
+    // base + reflection * clamp(fresnel * (0.6 + shimmer)) + glint * shimmer, with the shimmer
+    // running 0..1, as a straight line in the shimmer: through the clamp's two ends, lifted by
+    // half its gap at the bend, where the far sea turns fully to sky (elsewhere it is exact).
+    float least = clamp(vFresnel * 0.6, 0.0, 1.0), most = clamp(vFresnel * 1.6, 0.0, 1.0);
+    float bend = clamp(1.0 / max(vFresnel, 0.0001) - 0.6, 0.0, 1.0);
+    float lift = 0.5 * (min(vFresnel * (0.6 + bend), 1.0) - mix(least, most, bend));
+    least += lift;
+    most += lift;
+    vec3 swing = reflection * (most - least) + glint;
+    vWaterMid = base + reflection * least + 0.5 * swing;
+    vWaterSwing = swing;
 #endif
 #else
     vHighlight = highlight;
 #endif
     vRipplePhase = vec2(world.x * 0.8 + world.z * 0.3 + uTime * 1.3, world.z * 0.7 - world.x * 0.2 + uTime * 1.1);
+#if FOLDED_WATER && !REFLECTED
+    vRipplePhase *= 0.15915494;  // in turns: the pixel takes its fraction straight away
+#endif
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -159,9 +183,14 @@ const char* kMeshFragment = R"(
 #if VERTEX_COLOUR
 in vec3 vColor;
 #elif FOLDED_WATER
+#if REFLECTED
 in vec3 vWaterBase;
 in vec3 vWaterReflection;
 in vec3 vWaterHighlight;
+#else
+in vec3 vWaterMid;
+in vec3 vWaterSwing;
+#endif
 #if REFLECTED
 in vec4 vScreen;
 in float vKeep;
@@ -202,6 +231,12 @@ vec2 Wave(vec2 phase) {
 void main() {
 #if VERTEX_COLOUR
     fragColor = vec4(vColor, uColor.a);
+#elif FOLDED_WATER && !REFLECTED
+    // Two moving ripples, each t * (1 - |t|) = sin(pi * t) / 4 within 6 %: where they tilt the
+    // surface away the sky shows more.
+    vec2 t = 1.0 - 2.0 * fract(vRipplePhase);
+    vec2 ripple = t - t * abs(t);
+    fragColor = vec4(vWaterMid + vWaterSwing * (ripple.x + ripple.y), uColor.a);
 #elif FOLDED_WATER
     // Two moving ripples: where they tilt the surface away the sky shows more.
     vec2 ripple = Wave(vRipplePhase);
@@ -213,8 +248,6 @@ void main() {
     vec3 mirrored = texture(uTexture, uv).rgb * mix(vec3(1.0), uColor.rgb * 2.2, 0.4);
     float amount = clamp(0.3 + vFresnel * (0.45 + shimmer), 0.0, 0.85) * vKeep;
     vec3 rgb = mix(vWaterBase, mirrored, amount) + vWaterHighlight * shimmer;
-#else
-    vec3 rgb = vWaterBase + vWaterReflection * clamp(vFresnel * (0.6 + shimmer), 0.0, 1.0) + vWaterHighlight * shimmer;
 #endif
     fragColor = vec4(rgb, uColor.a);
 #else
@@ -375,11 +408,12 @@ WorldRenderer::WorldRenderer(GpuTextures& textures) : _textures(textures) {
 }
 
 WorldRenderer::~WorldRenderer() {
-    for (ShapeBuffers& shape : _shapes) {
-        glDeleteVertexArrays(1, &shape.vao);
-        glDeleteBuffers(1, &shape.vbo);
-        glDeleteBuffers(1, &shape.ibo);
-    }
+    for (auto& level : _shapes)
+        for (ShapeBuffers& shape : level) {
+            glDeleteVertexArrays(1, &shape.vao);
+            glDeleteBuffers(1, &shape.vbo);
+            glDeleteBuffers(1, &shape.ibo);
+        }
     for (auto& [terrain, buffers] : _terrainBuffers) {
         glDeleteVertexArrays(1, &buffers.vao);
         glDeleteBuffers(1, &buffers.vbo);
@@ -395,30 +429,31 @@ WorldRenderer::~WorldRenderer() {
 }
 
 void WorldRenderer::BuildShapes() {
-    for (std::size_t i = 0; i < _shapes.size(); ++i) {
-        const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<PrimitiveShape>(i));
-        ShapeBuffers& shape = _shapes[i];
-        glGenVertexArrays(1, &shape.vao);
-        glGenBuffers(1, &shape.vbo);
-        glGenBuffers(1, &shape.ibo);
-        glBindVertexArray(shape.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, shape.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveMesh::Vertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                     mesh.indices.data(), GL_STATIC_DRAW);
-        using V = PrimitiveMesh::Vertex;
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, uv)));
-        glBindVertexArray(0);
-        shape.indexCount = static_cast<GLsizei>(mesh.indices.size());
-        shape.boundsRadius = mesh.boundsRadius;
-    }
+    for (std::size_t level = 0; level < _shapes.size(); ++level)
+        for (std::size_t i = 0; i < _shapes[level].size(); ++i) {
+            const PrimitiveMesh mesh = PrimitiveMesh::Build(static_cast<PrimitiveShape>(i), kRoundShapeLevels[level]);
+            ShapeBuffers& shape = _shapes[level][i];
+            glGenVertexArrays(1, &shape.vao);
+            glGenBuffers(1, &shape.vbo);
+            glGenBuffers(1, &shape.ibo);
+            glBindVertexArray(shape.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, shape.vbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveMesh::Vertex)),
+                         mesh.vertices.data(), GL_STATIC_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ibo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                         mesh.indices.data(), GL_STATIC_DRAW);
+            using V = PrimitiveMesh::Vertex;
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, normal)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, uv)));
+            glBindVertexArray(0);
+            shape.indexCount = static_cast<GLsizei>(mesh.indices.size());
+            shape.boundsRadius = mesh.boundsRadius;
+        }
 }
 
 const WorldRenderer::TerrainBuffers& WorldRenderer::BuffersOf(const Terrain& terrain, const Matrix4& model,
@@ -688,8 +723,8 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         const Matrix4 model = transform.LocalToWorldMatrix();
         const Vector3 centre(model[3]);
         const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-        const GeometryBuffers& geometry = GeometryOf(*mesh);
-        const float radius = geometry.boundsRadius * scale;
+        const GeometryBuffers* geometry = &GeometryOf(*mesh);
+        const float radius = geometry->boundsRadius * scale;
         if (!frame.Sees(centre, radius)) {
             ++_stats.culled;
             continue;
@@ -698,6 +733,12 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         if (mirrored && TooSmallToReflect(radius, std::sqrt(distance), frame.projection[1][1], frame.targetHeight)) {
             ++_stats.culled;
             continue;
+        }
+        // A round shape far away goes round in fewer steps.
+        if (!mesh->HasMesh() && IsRoundShape(mesh->Shape()) && !frame.camera->Orthographic() && std::sqrt(distance) > radius) {
+            const float pixels = radius * std::abs(frame.projection[1][1]) / (std::sqrt(distance) - radius) * 0.5f *
+                                 static_cast<float>(frame.targetHeight);
+            geometry = &GeometryOf(*mesh, RoundShapeLevel(pixels));
         }
         std::shared_ptr<Texture> texture = mesh->GetMaterial().MainTexture();
         // A camera never samples the texture it is drawing into.
@@ -710,7 +751,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
                 program = kReflectedWaterProgram;
                 glTexture = _textures.Sampled(reflection);
             }
-        items.push_back({mesh, &geometry, model, distance, mesh->GetMaterial().GetColor().a < 0.999f, program, glTexture});
+        items.push_back({mesh, geometry, model, distance, mesh->GetMaterial().GetColor().a < 0.999f, program, glTexture});
     }
     // Opaque by shape and texture so state changes stay few; transparent ones far to near.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -863,9 +904,12 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
             glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(Matrix4(1)));
             glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
             glUniform4fv(u.color, 1, glm::value_ptr(cell.color));
+            const float nearest = glm::length(cell.centre - frame.cameraPosition) - cell.radius;
+            const auto level = static_cast<std::size_t>(
+                    frame.camera->Orthographic() ? 0 : cell.LevelFor(nearest, frame.projection[1][1], frame.targetHeight));
             _fragments.CountToward(kMeshesPart);
-            glDrawElements(GL_TRIANGLES, cell.indexCount, GL_UNSIGNED_INT, nullptr);
-            _stats.meshTriangles += cell.indexCount / 3;
+            glDrawElements(GL_TRIANGLES, cell.levelCount[level], GL_UNSIGNED_INT, reinterpret_cast<const void*>(cell.levelOffset[level]));
+            _stats.meshTriangles += cell.levelCount[level] / 3;
             ++_stats.meshes;
             _stats.batched += cell.members;
         }
@@ -924,7 +968,7 @@ void WorldRenderer::DrawMeshes(Frame& frame) {
         glDrawElements(GL_TRIANGLES, item.geometry->indexCount, GL_UNSIGNED_INT, nullptr);
         _stats.meshTriangles += item.geometry->indexCount / 3;
         ++_stats.meshes;
-        if (renderer.Outlined()) _outlined.push_back({&renderer, item.model});
+        if (renderer.Outlined()) _outlined.push_back({&renderer, item.geometry, item.model});
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -973,7 +1017,7 @@ void WorldRenderer::DrawOutlines(const Frame& frame) {
         const Color c = outlined.renderer->OutlineColor();
         glUniform4f(color, c.r, c.g, c.b, 1);
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(outlined.model));
-        const GeometryBuffers& buffers = GeometryOf(*outlined.renderer);
+        const GeometryBuffers& buffers = *outlined.geometry;
         glBindVertexArray(buffers.vao);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.outlines;

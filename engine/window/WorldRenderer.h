@@ -12,6 +12,7 @@
 #include "engine/window/GlProgram.h"
 #include "engine/window/GpuMeshes.h"
 #include "engine/window/GpuTextures.h"
+#include "engine/window/PrimitiveMesh.h"
 #include "engine/window/SkyDome.h"
 #include "engine/window/StaticBatches.h"
 #include "engine/window/TerrainUnderWater.h"
@@ -91,6 +92,7 @@ private:
     struct Frame;
     struct OutlinedMesh {
         const MeshRenderer* renderer;
+        const GeometryBuffers* geometry;  // as drawn
         Matrix4 model;
     };
 
@@ -103,8 +105,9 @@ private:
     void AnnounceDraws(Camera& camera);
 
     void BuildShapes();
-    // What a mesh renderer draws: its mesh from data when it names one that loaded, else its shape.
-    const GeometryBuffers& GeometryOf(const MeshRenderer& renderer);
+    // What a mesh renderer draws: its mesh from data when it names one that loaded, else its shape
+    // (a round one at `level` of kRoundShapeLevels).
+    const GeometryBuffers& GeometryOf(const MeshRenderer& renderer, int level = 0);
     void DrawSky(const Frame& frame);
     void DrawMeshes(Frame& frame);
     void DrawOutlines(const Frame& frame);
@@ -114,7 +117,8 @@ private:
 
     GpuTextures& _textures;
     bool _ready = false;
-    std::array<ShapeBuffers, 6> _shapes{};
+    // The unit shapes at each of kRoundShapeLevels (only the round ones differ).
+    std::array<std::array<ShapeBuffers, 6>, kRoundShapeLevels.size()> _shapes{};
     GpuMeshes _gpuMeshes;
     // Lit, unlit and water, each untextured then textured: mode * 2 + textured; then the water
     // sampling its reflection.
