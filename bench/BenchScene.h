@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/serialization/Json.h"
 #include "engine/window/WorldRenderer.h"
+#include "tests/support/FinishedTutorial.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,9 +79,17 @@ inline engine::EngineOptions WindowedOptions() {
     return options;
 }
 
+// The shipped main scene as a returning player's game starts it, the intro seen and the tutorial
+// done: the benchmarks measure play, not the first session.
+inline engine::Json ReturningPlayersMainScene() {
+    engine::Json scene = engine::Assets::LoadJson("scenes/GameScene.json");
+    for (engine::Json& object : scene["objects"]) testsupport::FinishTheTutorial(object);
+    return scene;
+}
+
 // The shipped main scene with one more root object (a preview, say), ready to register.
 inline engine::Json MainSceneWith(const char* extraObject) {
-    engine::Json scene = engine::Assets::LoadJson("scenes/GameScene.json");
+    engine::Json scene = ReturningPlayersMainScene();
     for (engine::Json& object : scene["objects"]) DropUnknownComponents(object);
     scene["objects"].push_back(engine::Json::parse(extraObject));
     return scene;

@@ -20,7 +20,7 @@ namespace {
 // The whole shipped main scene: the injection links objects across it (the player, the
 // world), so keeping only some roots would fail the load.
 Json GameObjectsOfMainScene() {
-    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    Json scene = bench::ReturningPlayersMainScene();
     for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     return scene;
 }

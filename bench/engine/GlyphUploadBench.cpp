@@ -72,7 +72,7 @@ void GlyphFrames(benchmark::State& state, bool fresh) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
-    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    Json scene = bench::ReturningPlayersMainScene();
     for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     scene["objects"].push_back(Json::parse(R"({"name": "BenchCanvas", "transform": {"type": "RectTransform"},
         "components": [{"type": "Canvas"}], "children": [{"name": "Label", "transform": {"type": "RectTransform",

@@ -125,7 +125,7 @@ void BM_RenderMainScene(benchmark::State& state) {
     Engine engine(WindowOptions(saves, width, height));
     GameWindow window;
     if (!OpenWindow(state, window, width, height)) return;
-    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    Json scene = bench::ReturningPlayersMainScene();
     for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     SceneManager::RegisterScene("BenchGameScene", scene);
     SceneManager::LoadScene("BenchGameScene");

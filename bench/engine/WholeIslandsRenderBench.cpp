@@ -50,7 +50,7 @@ void BM_RenderWholeIslands(benchmark::State& state) {
             state.SkipWithError(("no window: " + error).c_str());
             return;
         }
-        Json scene = Assets::LoadJson("scenes/GameScene.json");
+        Json scene = bench::ReturningPlayersMainScene();
         for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
         SceneManager::RegisterScene("BenchGameScene", scene);
         SceneManager::LoadScene("BenchGameScene");

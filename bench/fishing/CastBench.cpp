@@ -52,7 +52,7 @@ struct CastBench {
     Camera* eye = nullptr;
 
     CastBench() {
-        engine::Json scene = engine::Assets::LoadJson("scenes/GameScene.json");
+        engine::Json scene = bench::ReturningPlayersMainScene();
         for (auto& object : scene["objects"]) DropUnknownComponents(object);
         engine::SceneManager::RegisterScene("GameScene", scene);
         engine::SceneManager::LoadScene("GameScene");

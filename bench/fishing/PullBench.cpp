@@ -55,7 +55,7 @@ engine::EngineOptions Options(bool headless) {
 // skipped, a health-mode pull that neither escapes nor tears.
 struct PullScene {
     void Load() {
-        engine::Json scene = engine::Assets::LoadJson("scenes/GameScene.json");
+        engine::Json scene = bench::ReturningPlayersMainScene();
         for (engine::Json& object : scene["objects"]) bench::DropUnknownComponents(object);
         engine::SceneManager::RegisterScene("BenchPull", scene);
         engine::SceneManager::LoadScene("BenchPull");

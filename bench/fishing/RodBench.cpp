@@ -48,7 +48,7 @@ struct PullBench {
     FishingMinigameItems* rod = nullptr;
 
     PullBench() {
-        const engine::Json shipped = engine::Assets::LoadJson("scenes/GameScene.json");
+        const engine::Json shipped = bench::ReturningPlayersMainScene();
         engine::Json objects = engine::Json::array();
         for (const auto& object : shipped["objects"])
             for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas", "Player", "PlayerModels"})

@@ -130,7 +130,7 @@ void BM_CanvasFrame(benchmark::State& state) {
     Engine engine(Options());
     GameWindow window;
     if (!OpenWindow(state, window)) return;
-    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    Json scene = bench::ReturningPlayersMainScene();
     for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     SceneManager::RegisterScene("CanvasBatchesBenchScene", scene);
     SceneManager::LoadScene("CanvasBatchesBenchScene");

@@ -57,7 +57,7 @@ EngineOptions Options(const Saves& saves, bool headless) {
 }
 
 bool LoadGameScene(benchmark::State& state, Engine& engine) {
-    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    Json scene = bench::ReturningPlayersMainScene();
     for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     SceneManager::RegisterScene("FishWindowBenchScene", scene);
     SceneManager::LoadScene("FishWindowBenchScene");

@@ -40,7 +40,7 @@ struct MessagesBench {
     std::unique_ptr<InventoryItem> fish;
 
     MessagesBench() {
-        const engine::Json shipped = engine::Assets::LoadJson("scenes/GameScene.json");
+        const engine::Json shipped = bench::ReturningPlayersMainScene();
         engine::Json objects = engine::Json::array();
         for (engine::Json object : shipped["objects"])
             for (const char* name : {"Core", "Systems", "Views", "ViewsCanvas", "PopupCanvas", "Player", "PlayerModels"})

@@ -31,7 +31,7 @@ engine::EngineOptions HeadlessOptions() {
 }
 
 bool LoadGameScene(benchmark::State& state, Engine& engine) {
-    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    Json scene = bench::ReturningPlayersMainScene();
     for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     SceneManager::RegisterScene("QuestsWindowBenchScene", scene);
     SceneManager::LoadScene("QuestsWindowBenchScene");

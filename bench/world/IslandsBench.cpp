@@ -22,7 +22,7 @@ namespace {
 using bench::DropUnknownComponents;
 
 Json MainScene() {
-    Json scene = Assets::LoadJson("scenes/GameScene.json");
+    Json scene = bench::ReturningPlayersMainScene();
     for (Json& object : scene["objects"]) DropUnknownComponents(object);
     return scene;
 }

@@ -20,7 +20,7 @@ struct LoadedIslands {
         options.dataRoot = FG_DATA_DIR;
         options.persistentDataPath = bench::FreshSaveFolder();
         engine = std::make_unique<Engine>(options);
-        Json scene = Assets::LoadJson("scenes/GameScene.json");
+        Json scene = bench::ReturningPlayersMainScene();
         for (Json& object : scene["objects"]) bench::DropUnknownComponents(object);
         SceneManager::RegisterScene("BenchScene", scene);
         SceneManager::LoadScene("BenchScene");

@@ -79,7 +79,7 @@ void BM_WaterFrame(benchmark::State& state) {
     Engine engine(bench::WindowedOptions());
     GameWindow window;
     if (!OpenWindow(state, window)) return;
-    engine::Json scene = engine::Assets::LoadJson("scenes/GameScene.json");
+    engine::Json scene = bench::ReturningPlayersMainScene();
     for (engine::Json& object : scene["objects"]) bench::DropUnknownComponents(object);
     SceneManager::RegisterScene("BenchWaterScene", scene);
     SceneManager::LoadScene("BenchWaterScene");
